@@ -1,0 +1,29 @@
+#include "core/Globales.h"
+
+namespace {
+Globales& Instance() {
+    static Globales globales;
+    return globales;
+}
+} // namespace
+
+Globales& G() {
+    return Instance();
+}
+
+void ReinitialiseGlobales() {
+    Instance() = Globales{};
+}
+
+Messages& LesMessages() {
+    return *G().services.messages;
+}
+Hasard& LeHasard() {
+    return *G().services.hasard;
+}
+Horloge& LHorloge() {
+    return *G().services.horloge;
+}
+Media& LeMedia() {
+    return *G().services.media;
+}

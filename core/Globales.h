@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/FenetreModale.h"
+#include "core/Hasard.h"
+#include "core/Horloge.h"
+#include "core/Media.h"
+#include "core/Messages.h"
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// The program's whole global state, in one place. Tests call ReinitialiseGlobales() between cases.
+
+struct Dossiers {
+    // Native, absolute, each with a final separator.
+    QString Application;
+    QString Ressources;
+    QString Bilans;
+    QString Sorties;
+    QString Tampon;
+};
+
+// Default values of the two cipher keys; each may be overridden in the installation settings.
+inline constexpr const char* kCleUtilisateurParDefaut = "Qu!l4n*7";
+inline constexpr const char* kCleCoursParDefaut = "c0Ur$#Ql";
+
+struct Reglages {
+    QString IdentifiantAppli; // [APPLI]
+    QString TitreApplication; // [NOM_APPLI]
+    bool PleinEcran = false;
+    bool AvecClavier = false;
+    QColor CouleurNormale{0x00, 0x90, 0xA0};
+    QColor CouleurSurlignee{0x00, 0x60, 0x70};
+    QString CleUtilisateur = QString::fromLatin1(kCleUtilisateurParDefaut);
+    QString CleCours = QString::fromLatin1(kCleCoursParDefaut);
+};
+
+struct FicheUtilisateur {
+    QString Identifiant;
+    QString MotDePasse;
+    bool EstAdmin = false;
+    QString CodeAuteur;
+    QString NomFichier; // empty when nobody is signed in
+};
+
+struct BilanLecon {
+    std::int16_t Termines = 0;
+    std::int16_t Abandon = 0;
+    std::int16_t Passes = 0;
+    std::int16_t ATrouver = 0;
+    std::int16_t Trouves = 0;
+    std::int16_t Erreurs = 0;
+    std::int16_t Aides = 0;
+};
+
+// The seams: what tests replace so that no person is needed.
+struct Services {
+    std::unique_ptr<Messages> messages = std::make_unique<MessagesQt>();
+    std::unique_ptr<Horloge> horloge = std::make_unique<Horloge>();
+    std::unique_ptr<Hasard> hasard = std::make_unique<Hasard>();
+    std::unique_ptr<Media> media = std::make_unique<MediaMuet>();
+    OuvreurModal ouvreurModal; // empty: QDialog::exec
+};
+
+struct Globales {
+    QString ChaineEchange;
+    FicheUtilisateur Fiche;
+    QString CoursCourant;
+    bool LeconEnCours = false;
+    BilanLecon Bilan;
+    Dossiers dossiers;
+    Reglages reglages;
+    Services services;
+};
+
+Globales& G();
+void ReinitialiseGlobales();
+
+// Shortcuts for the seams.
+Messages& LesMessages();
+Hasard& LeHasard();
+Horloge& LHorloge();
+Media& LeMedia();

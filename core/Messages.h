@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Every message box and Oui/Non question of the program goes through this interface, so that tests
+// can read what would have been shown and answer from a script.
+enum class IconeMessage { Aucune, Information, Attention, Erreur, Question };
+enum class BoutonsMessage { Ok, OuiNon, OuiNonAnnuler };
+enum class Reponse { Ok, Oui, Non, Annuler };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual Reponse Affiche(IconeMessage icone, const QString& titre, const QString& texte,
+                            BoutonsMessage boutons = BoutonsMessage::Ok) = 0;
+};
+
+// The real implementation: standard message boxes with French button captions.
+class MessagesQt final : public Messages {
+public:
+    Reponse Affiche(IconeMessage icone, const QString& titre, const QString& texte,
+                    BoutonsMessage boutons) override;
+};

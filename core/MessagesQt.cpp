@@ -1,0 +1,54 @@
+#include "core/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+Reponse MessagesQt::Affiche(IconeMessage icone, const QString& titre, const QString& texte,
+                            BoutonsMessage boutons) {
+    QMessageBox boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setText(texte);
+    switch (icone) {
+    case IconeMessage::Information:
+        boite.setIcon(QMessageBox::Information);
+        break;
+    case IconeMessage::Attention:
+        boite.setIcon(QMessageBox::Warning);
+        break;
+    case IconeMessage::Erreur:
+        boite.setIcon(QMessageBox::Critical);
+        break;
+    case IconeMessage::Question:
+        boite.setIcon(QMessageBox::Question);
+        break;
+    case IconeMessage::Aucune:
+        break;
+    }
+    QPushButton* oui = nullptr;
+    QPushButton* non = nullptr;
+    QPushButton* annuler = nullptr;
+    if (boutons == BoutonsMessage::Ok) {
+        boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    } else {
+        oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+        non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+        if (boutons == BoutonsMessage::OuiNonAnnuler) {
+            annuler = boite.addButton(QStringLiteral("&Annuler"), QMessageBox::RejectRole);
+        }
+        boite.setDefaultButton(oui);
+        boite.setEscapeButton(annuler != nullptr ? annuler : non);
+    }
+    boite.exec();
+    const auto* clique = boite.clickedButton();
+    if (boutons == BoutonsMessage::Ok) {
+        return Reponse::Ok;
+    }
+    if (clique == oui) {
+        return Reponse::Oui;
+    }
+    if (clique == non || annuler == nullptr) {
+        return Reponse::Non;
+    }
+    return Reponse::Annuler;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, only those missing.
+set -euo pipefail
+
+paquets=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libzip-dev libsdl2-mixer-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation zip unzip sox
+  clang libclang-rt-14-dev clang-format
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    manquants+=("$p")
+  fi
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_si_besoin=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_si_besoin=(sudo)
+fi
+echo "Installation de : ${manquants[*]}"
+"${sudo_si_besoin[@]}" apt-get -o DPkg::Lock::Timeout=300 update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+  --no-install-recommends "${manquants[@]}"
