@@ -41,7 +41,8 @@ QByteArray VersCp1252(const QString& texte) {
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i].unicode();
         // A surrogate pair is one character without a code: one "?", not two.
-        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && QChar::isLowSurrogate(texte[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() &&
+            QChar::isLowSurrogate(texte[i + 1].unicode())) {
             ++i;
         }
         octets[n++] = OctetDe(c);

@@ -6,7 +6,8 @@ std::array<QString, 3> ValeursPreset(PresetDossiers preset, const QString& nomCo
         return {QStringLiteral("{App}\\Bilans\\"), QStringLiteral("{App}\\Sorties\\"),
                 QStringLiteral("{App}\\Tampon\\")};
     case PresetDossiers::Reseau:
-        return {QStringLiteral("{App}\\Bilans\\"), QStringLiteral("{Temp}") + nomCourt + QStringLiteral("_Sorties\\"),
+        return {QStringLiteral("{App}\\Bilans\\"),
+                QStringLiteral("{Temp}") + nomCourt + QStringLiteral("_Sorties\\"),
                 QStringLiteral("{Temp}") + nomCourt + QStringLiteral("_Tampon\\")};
     case PresetDossiers::ParDefaut:
         break;

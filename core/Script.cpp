@@ -107,7 +107,9 @@ QString EcritCle(const QString& cle, const QString& texte, const QString& valeur
     QString resultat = AvecFinLigne(texte);
     const qsizetype position = resultat.indexOf(cle);
     if (position < 0) {
-        return resultat + cle + valeur + kFinLigne;
+        resultat.reserve(resultat.size() + cle.size() + valeur.size() + 2);
+        resultat.append(cle).append(valeur).append(kFinLigne);
+        return resultat;
     }
     const qsizetype debut = position + cle.size();
     const qsizetype fin = resultat.indexOf(kFinLigne, debut);
@@ -142,9 +144,10 @@ void TrieListe(QStringList& liste) {
 }
 
 qsizetype InsereDansListeTriee(QStringList& liste, const QString& ligne) {
-    const auto position = std::upper_bound(liste.begin(), liste.end(), ligne, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    const auto position =
+        std::upper_bound(liste.begin(), liste.end(), ligne, [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     const qsizetype index = position - liste.begin();
     liste.insert(index, ligne);
     return index;

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
 
     bool ok = EcritFichier(ressources + QStringLiteral("param.txt"), ParametresInstallation());
     ok = EcritFichier(ressources + QStringLiteral("type_exos.txt"), TypesExos()) && ok;
-    ok = EcritFichier(ressources + QStringLiteral("aides.txt"), Aides(source.filePath(QStringLiteral("aides.txt")))) &&
+    ok = EcritFichier(ressources + QStringLiteral("aides.txt"),
+                      Aides(source.filePath(QStringLiteral("aides.txt")))) &&
          ok;
     for (const auto& [nom, notes] : Cues()) {
         ok = Ecrit(ressources + QString::fromLatin1(nom), FichierWav(SyntheseNotes(notes))) && ok;

@@ -41,7 +41,8 @@ QByteArray ImageDib(const QImage& image) {
     const int cote = image.width();
     const int ligneMasque = ((cote + 31) / 32) * 4;
     flux << quint32(40) << qint32(cote) << qint32(cote * 2) << quint16(1) << quint16(32) << quint32(0)
-         << quint32(cote * cote * 4 + ligneMasque * cote) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+         << quint32(cote * cote * 4 + ligneMasque * cote) << qint32(0) << qint32(0) << quint32(0)
+         << quint32(0);
     for (int y = cote - 1; y >= 0; --y) {
         for (int x = 0; x < cote; ++x) {
             const QRgb c = image.pixel(x, y);

@@ -20,7 +20,8 @@ std::vector<qint16> SyntheseNotes(const std::vector<Note>& notes, double volume)
             const double relache = std::min(1.0, (note.duree - t) / 0.02);
             const double enveloppe = attaque * relache * std::exp(-3.0 * t / note.duree);
             const double onde = std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.08 * std::sin(3.0 * phase);
-            echantillons.push_back(static_cast<qint16>(std::lround(32767.0 * volume * enveloppe * onde / 1.33)));
+            echantillons.push_back(
+                static_cast<qint16>(std::lround(32767.0 * volume * enveloppe * onde / 1.33)));
         }
     }
     return echantillons;
@@ -34,8 +35,8 @@ QByteArray FichierWav(const std::vector<qint16>& echantillons, int frequence) {
     flux.writeRawData("RIFF", 4);
     flux << quint32(36 + tailleDonnees);
     flux.writeRawData("WAVEfmt ", 8);
-    flux << quint32(16) << quint16(1) << quint16(1) << quint32(frequence) << quint32(frequence * 2) << quint16(2)
-         << quint16(16);
+    flux << quint32(16) << quint16(1) << quint16(1) << quint32(frequence) << quint32(frequence * 2)
+         << quint16(2) << quint16(16);
     flux.writeRawData("data", 4);
     flux << tailleDonnees;
     for (const auto e : echantillons) {

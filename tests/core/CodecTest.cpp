@@ -13,7 +13,8 @@ TEST(Codec1252, ToutOctetFaitLAllerRetour) {
 TEST(Codec1252, PlageHuitCentsVersUnicode) {
     const QByteArray octets("\x80\x81\x8C\x8D\x8F\x90\x92\x9C\x9D\x9F", 10);
     const QString texte = DepuisCp1252(octets);
-    const std::u16string attendu = {0x20AC, 0x0081, 0x0152, 0x008D, 0x008F, 0x0090, 0x2019, 0x0153, 0x009D, 0x0178};
+    const std::u16string attendu = {0x20AC, 0x0081, 0x0152, 0x008D, 0x008F,
+                                    0x0090, 0x2019, 0x0153, 0x009D, 0x0178};
     EXPECT_EQ(texte.toStdU16String(), attendu);
 }
 
