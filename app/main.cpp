@@ -1,4 +1,7 @@
 #include "core/Globales.h"
+#include "core/Info.h"
+#include "core/Messages.h"
+#include "platform/Systeme.h"
 #include "users/Depart.h"
 
 #include <QApplication>
@@ -6,11 +9,23 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    auto& dossiers = G().dossiers;
-    dossiers.Application = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
-    dossiers.Ressources = dossiers.Application + QStringLiteral("Ressources") + QDir::separator();
-    G().reglages.TitreApplication = QStringLiteral("Quillane4");
+    application.setApplicationName(QStringLiteral("Quillane4"));
+
+    plateforme::VerrouInstance verrou(
+        QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));
+    if (!verrou.Acquiert()) {
+        LesMessages().Affiche(
+            IconeMessage::Attention, QStringLiteral("Attention !"),
+            QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
+                           "Appuyez sur Alt-Tab pour la faire passer au premier plan. Cette "
+                           "instance va se terminer."));
+        return 0;
+    }
+
     Depart depart;
+    depart.Demarre(QCoreApplication::applicationDirPath());
+    application.setWindowIcon(depart.windowIcon());
+    AfficheInfoSiPresente();
     depart.show();
     return application.exec();
 }

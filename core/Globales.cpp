@@ -1,5 +1,7 @@
 #include "core/Globales.h"
 
+#include <QCoreApplication>
+
 namespace {
 Globales& Instance() {
     static Globales globales;
@@ -26,4 +28,13 @@ Horloge& LHorloge() {
 }
 Media& LeMedia() {
     return *G().services.media;
+}
+
+void ArreteProgramme() {
+    if (G().services.arreteProgramme) {
+        G().services.arreteProgramme();
+        return;
+    }
+    // Leaves every running event loop, the modal ones included, so main() returns.
+    QCoreApplication::exit(0);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/Choisisseurs.h"
 #include "core/FenetreModale.h"
 #include "core/Hasard.h"
 #include "core/Horloge.h"
+#include "core/Lanceur.h"
 #include "core/Media.h"
 #include "core/Messages.h"
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The program's whole global state, in one place. Tests call ReinitialiseGlobales() between cases.
@@ -61,7 +64,11 @@ struct Services {
     std::unique_ptr<Horloge> horloge = std::make_unique<Horloge>();
     std::unique_ptr<Hasard> hasard = std::make_unique<Hasard>();
     std::unique_ptr<Media> media = std::make_unique<MediaMuet>();
+    std::unique_ptr<Lanceur> lanceur = std::make_unique<LanceurQt>();
+    std::unique_ptr<Choisisseurs> choisisseurs = std::make_unique<ChoisisseursQt>();
     OuvreurModal ouvreurModal; // empty: QDialog::exec
+    // Ends the program at once, without the exit steps (after new installation folders are set).
+    std::function<void()> arreteProgramme;
 };
 
 struct Globales {
@@ -83,3 +90,4 @@ Messages& LesMessages();
 Hasard& LeHasard();
 Horloge& LHorloge();
 Media& LeMedia();
+void ArreteProgramme();

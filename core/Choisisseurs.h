@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The system's choosers (folder; later file, colour and font). Replaceable in tests.
+class Choisisseurs {
+public:
+    virtual ~Choisisseurs() = default;
+    // The chosen folder without final separator, or "" when cancelled.
+    virtual QString ChoisitDossier(const QString& titre, const QString& depart) = 0;
+};
+
+class ChoisisseursQt final : public Choisisseurs {
+public:
+    QString ChoisitDossier(const QString& titre, const QString& depart) override;
+};
+
+QString ChoisitDossier(const QString& titre, const QString& depart);

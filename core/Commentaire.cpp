@@ -1,0 +1,73 @@
+#include "core/Commentaire.h"
+
+#include "core/Echelle.h"
+#include "core/EtiquetteCliquable.h"
+#include "core/Globales.h"
+#include "core/Script.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+constexpr double kHauteurBase = 576 / 3.5;
+}
+
+Commentaire::Commentaire(QWidget* parent)
+    : QDialog(parent, Qt::Tool), texte_(new QPlainTextEdit(this)),
+      suite_(new EtiquetteCliquable(QStringLiteral("Suite"), this)) {
+    setObjectName(QStringLiteral("Commentaire"));
+    texte_->setObjectName(QStringLiteral("Affiche_Texte"));
+    suite_->setObjectName(QStringLiteral("Btn_Suite"));
+    setWindowTitle(QStringLiteral("Commentaires"));
+    setMouseTracking(true);
+
+    const QString echange = G().ChaineEchange;
+    G().ChaineEchange.clear();
+    const QString pleinEcran = LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange);
+    const bool enPleinEcran = pleinEcran.isEmpty() ? G().reglages.PleinEcran : EstActif(pleinEcran);
+
+    QSize taille(1024, static_cast<int>(std::lround(kHauteurBase)));
+    if (enPleinEcran) {
+        if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+            taille = TaillePleinEcran(ecran->geometry().size(), 1, 3.5);
+        }
+    }
+    setFixedSize(taille);
+
+    const Echelle echelle(taille, 1000, 150, kHauteurBase);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(echelle.Police(14));
+    QFont italique = police;
+    italique.setItalic(true);
+    suite_->setFont(italique);
+    suite_->AjusteATexte();
+    texte_->setFont(police);
+    texte_->setReadOnly(true);
+    texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette violet = texte_->palette();
+    violet.setColor(QPalette::Text, QColor(0x80, 0x00, 0x80));
+    texte_->setPalette(violet);
+    texte_->setPlainText(
+        DepuisUneLigne(LitCle(QStringLiteral("[TEXTE]"), echange)).replace(kFinLigne, QStringLiteral("\n")));
+
+    const double hauteurSuite = echelle.UnitesY(suite_->height());
+    suite_->move(echelle.X(985 - echelle.UnitesX(suite_->width())), echelle.Y(145 - hauteurSuite));
+    texte_->setGeometry(echelle.Rect(10, 5, 980, 150 - hauteurSuite - 15));
+
+    connect(suite_, &EtiquetteCliquable::clique, this, &QDialog::accept);
+    connect(suite_, &EtiquetteCliquable::survolee, this, [this] { suite_->SetSurlignee(true); });
+    suite_->setFocus();
+}
+
+void Commentaire::mouseMoveEvent(QMouseEvent* evenement) {
+    suite_->SetSurlignee(false);
+    QDialog::mouseMoveEvent(evenement);
+}
+
+void Commentaire::done(int resultat) {
+    texte_->clear();
+    QDialog::done(resultat);
+}

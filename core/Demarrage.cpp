@@ -1,0 +1,102 @@
+#include "core/Demarrage.h"
+
+#include "core/Chemins.h"
+#include "core/Globales.h"
+#include "core/PresetsDossiers.h"
+#include "core/Script.h"
+#include "platform/Systeme.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kNomParDefaut = QStringLiteral("Quillane4");
+
+QString DossierDepuisReglage(const QString& stocke, const QString& parDefaut) {
+    QString natif = CheminNatif(stocke.trimmed().isEmpty() ? parDefaut : stocke);
+    // A relative value would scatter files in whatever the current folder is: anchor it to the
+    // program folder instead.
+    if (QDir::isRelativePath(QDir::fromNativeSeparators(natif))) {
+        natif = G().dossiers.Application + natif;
+    }
+    return AvecSeparateur(natif);
+}
+
+} // namespace
+
+void ChargeParametresInstallation(const QString& dossierProgramme) {
+    auto& dossiers = G().dossiers;
+    auto& reglages = G().reglages;
+    dossiers.Application = AvecSeparateur(QDir::toNativeSeparators(QDir(dossierProgramme).absolutePath()));
+    dossiers.Ressources = dossiers.Application + QStringLiteral("Ressources") + QDir::separator();
+
+    const QString parametres = LitFichier(dossiers.Ressources + QStringLiteral("param.txt"));
+    reglages.IdentifiantAppli = LitCle(QStringLiteral("[APPLI]"), parametres);
+    reglages.TitreApplication = LitCle(QStringLiteral("[NOM_APPLI]"), parametres);
+    if (reglages.TitreApplication.trimmed().isEmpty()) {
+        reglages.TitreApplication = kNomParDefaut;
+    }
+    QString nomCourt = reglages.IdentifiantAppli.section(u'|', 0, 0).trimmed();
+    if (nomCourt.isEmpty()) {
+        nomCourt = kNomParDefaut;
+    }
+    const auto parDefaut = ValeursPreset(PresetDossiers::ParDefaut, nomCourt);
+    const auto valeur = [&](std::size_t i) {
+        return DossierDepuisReglage(LitCle(QString::fromLatin1(kClesDossiers[i]), parametres), parDefaut[i]);
+    };
+    dossiers.Bilans = valeur(0);
+    dossiers.Sorties = valeur(1);
+    dossiers.Tampon = valeur(2);
+
+    const QString cleUtilisateur = LitCle(QStringLiteral("[CLE_UTILISATEUR]"), parametres);
+    const QString cleCours = LitCle(QStringLiteral("[CLE_COURS]"), parametres);
+    reglages.CleUtilisateur =
+        cleUtilisateur.isEmpty() ? QString::fromLatin1(kCleUtilisateurParDefaut) : cleUtilisateur;
+    reglages.CleCours = cleCours.isEmpty() ? QString::fromLatin1(kCleCoursParDefaut) : cleCours;
+}
+
+void CreeDossiersDeTravail() {
+    const auto& dossiers = G().dossiers;
+    for (const auto& dossier : {dossiers.Tampon, dossiers.Sorties, dossiers.Bilans,
+                                dossiers.Application + QStringLiteral("MAJ") + QDir::separator()}) {
+        if (!EstDossier(dossier)) {
+            CreeDossier(dossier);
+        }
+    }
+}
+
+void VerifieEmplacement() {
+    if (plateforme::EstRacineDUnDisque(G().dossiers.Application)) {
+        LesMessages().Affiche(
+            IconeMessage::Erreur, QStringLiteral("Problème d'installation."),
+            QStringLiteral("L'application ne doit pas être placée dans la racine du disque mais "
+                           "dans un dossier !"));
+    }
+}
+
+QString FichierParametresPartages() {
+    return G().dossiers.Bilans + QStringLiteral("param.txt");
+}
+
+void ChargeParametresPartages() {
+    if (!FichierExiste(FichierParametresPartages())) {
+        const Reponse reponse =
+            LesMessages().Affiche(IconeMessage::Question, G().reglages.TitreApplication,
+                                  QStringLiteral("Utilisez-vous un système sans clavier ?") + kFinLigne +
+                                      QStringLiteral("Dans ce cas un clavier virtuel") + kFinLigne +
+                                      QStringLiteral("s'affichera si nécessaire."),
+                                  BoutonsMessage::OuiNon);
+        const QString clavier = reponse == Reponse::Oui ? QStringLiteral("1") : QStringLiteral("0");
+        EcritFichier(FichierParametresPartages(), QStringLiteral("[AVEC_CLAVIER]") + clavier + kFinLigne +
+                                                      QStringLiteral("[AVEC_BILAN]1"));
+    }
+    AppliqueParametresPartages(LitFichier(FichierParametresPartages()));
+}
+
+void AppliqueParametresPartages(const QString& parametres) {
+    auto& reglages = G().reglages;
+    reglages.PleinEcran = EstActif(LitCle(QStringLiteral("[PLEIN_ECRAN]"), parametres));
+    reglages.AvecClavier = EstActif(LitCle(QStringLiteral("[AVEC_CLAVIER]"), parametres));
+    reglages.CouleurNormale = reglages.AvecClavier ? QColor(0x00, 0x70, 0x60) : QColor(0x00, 0x90, 0xA0);
+    reglages.CouleurSurlignee = reglages.AvecClavier ? QColor(0x00, 0x00, 0xC0) : QColor(0x00, 0x60, 0x70);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Start-up without its windows: folders and settings, in the order the start window runs them.
+
+// The program folder and the installation settings: application name, title, the three working
+// folders (a missing or empty one takes the default of the installation folders window), the
+// cipher keys.
+void ChargeParametresInstallation(const QString& dossierProgramme);
+// Creates the unpacking buffer, the outputs, the results and the updates folders when missing.
+void CreeDossiersDeTravail();
+// Warns when the program lies at the root of a disk instead of in a folder of its own.
+void VerifieEmplacement();
+// First start with this results folder: asks about the on-screen keyboard and writes the shared
+// settings; then reads them.
+void ChargeParametresPartages();
+// PleinEcran, AvecClavier and the colour pair from the text of the shared settings.
+void AppliqueParametresPartages(const QString& parametres);
+QString FichierParametresPartages();

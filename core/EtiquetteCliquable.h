@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+// A clickable caption: CouleurNormale, CouleurSurlignee under the pointer (or when it is the caption
+// the Enter key activates), the pointing hand, and usable from the keyboard (Tab, Enter, Space).
+class EtiquetteCliquable : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtiquetteCliquable(const QString& texte, QWidget* parent = nullptr);
+
+    void SetSurlignee(bool surlignee);
+    bool EstSurlignee() const { return surlignee_; }
+    // Gives the label the size of its text in its current font.
+    void AjusteATexte();
+
+Q_SIGNALS:
+    void clique();
+    void survolee();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void enterEvent(QEnterEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
+
+private:
+    void AppliqueCouleur();
+    bool surlignee_ = false;
+};

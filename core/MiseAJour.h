@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The twice-yearly update reminder offered at exit (on or after each 21 March and 21 September).
+
+// The tagged file of the results folder that holds [NOTIFICATION_MAJ].
+QString FichierRappelMiseAJour();
+// True when the reminder is due; stores the next date whenever it is due or none was stored.
+bool RappelMiseAJour(const QDateTime& maintenant);
+// The updater of the program folder ("MiseAJour.exe" on Windows, "MiseAJour" elsewhere).
+QString ProgrammeMiseAJour();
+// Exit steps of the start window: close every sound, then offer the update when it is due.
+void EtapesDeSortie();

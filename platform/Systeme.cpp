@@ -1,0 +1,104 @@
+#include "platform/Systeme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plateforme {
+
+namespace {
+
+QString RaisonSysteme(int numero) {
+    switch (numero) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Accès refusé.");
+    case ENOENT:
+        return QStringLiteral("Le chemin est introuvable (lecteur, serveur ou dossier parent absent).");
+    case ENOTDIR:
+        return QStringLiteral("Un élément du chemin n'est pas un dossier.");
+    case EEXIST:
+        return QStringLiteral("Un fichier porte déjà ce nom.");
+    case EROFS:
+        return QStringLiteral("Le support est en lecture seule.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Le disque est plein.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Le nom est trop long.");
+    default:
+        return QStringLiteral("Erreur système n° %1.").arg(numero);
+    }
+}
+
+} // namespace
+
+bool CreeUnDossier(const QString& chemin, QString& erreur) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (::mkdir(nom.constData(), 0775) == 0) {
+        return true;
+    }
+    const int numero = errno;
+    if (numero == EEXIST && QFileInfo(chemin).isDir()) {
+        return true;
+    }
+    erreur = RaisonSysteme(numero);
+    return false;
+}
+
+QString DossierDocuments() {
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty()) {
+        dossier = QDir::homePath();
+    }
+    return QDir::cleanPath(dossier);
+}
+
+QString DossierTemporaire() {
+    QString dossier = QDir::tempPath();
+    if (dossier.isEmpty()) {
+        dossier = qEnvironmentVariable("TEMP");
+    }
+    return QDir::cleanPath(dossier);
+}
+
+bool EstRacineDUnDisque(const QString& dossier) {
+    const QString propre = QDir::cleanPath(dossier);
+    if (QDir(propre).isRoot()) {
+        return true;
+    }
+    const QStorageInfo stockage(propre);
+    return stockage.isValid() && QDir::cleanPath(stockage.rootPath()) == propre;
+}
+
+VerrouInstance::VerrouInstance(QString chemin) : chemin_(std::move(chemin)) {}
+
+VerrouInstance::~VerrouInstance() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool VerrouInstance::Acquiert() {
+    if (fd_ < 0) {
+        const QByteArray nom = QFile::encodeName(chemin_);
+        fd_ = ::open(nom.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            // Lock file not writable by this user: the lock still works on a read-only open.
+            fd_ = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
+        }
+        if (fd_ < 0) {
+            return true; // no lock can be taken at all: let the program start rather than refuse
+        }
+    }
+    return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+} // namespace plateforme

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Choisisseurs.h"
+#include "core/Horloge.h"
+#include "core/Lanceur.h"
+
+#include <QStringList>
+
+// Records what the program asks the system to open or start; answers from fields the test sets.
+class LanceurEnregistre final : public Lanceur {
+public:
+    EchecLancement Ouvre(const QString& chemin) override {
+        ouverts.append(chemin);
+        return echec;
+    }
+    bool Demarre(const QString& programme) override {
+        demarres.append(programme);
+        return demarrageReussi;
+    }
+    QStringList ouverts;
+    QStringList demarres;
+    EchecLancement echec = EchecLancement::Aucun;
+    bool demarrageReussi = true;
+};
+
+class ChoisisseursScriptes final : public Choisisseurs {
+public:
+    QString ChoisitDossier(const QString& titre, const QString& depart) override {
+        titres.append(titre);
+        departs.append(depart);
+        return dossierChoisi;
+    }
+    QString dossierChoisi;
+    QStringList titres;
+    QStringList departs;
+};
+
+class HorlogeFixe final : public Horloge {
+public:
+    explicit HorlogeFixe(QDateTime maintenant) : maintenant_(std::move(maintenant)) {}
+    QDateTime Maintenant() const override { return maintenant_; }
+    void Regle(const QDateTime& maintenant) { maintenant_ = maintenant; }
+
+private:
+    QDateTime maintenant_;
+};
