@@ -26,6 +26,8 @@ public:
     // How far the recorded sound has played, in milliseconds; -1 when none is open.
     qint64 Position() const;
     bool SonEnCours() const { return audio_.SonEnCours(); }
+    // The volume the device plays the recorded sound at, in percent.
+    int VolumeDuSon() const { return audio_.VolumeSon(); }
     bool CueEnCours() const { return audio_.CueEnCours(); }
     // The sound driver in use, "" while nothing has been played.
     QString Pilote() const { return audio_.Pilote(); }

@@ -109,6 +109,10 @@ void AudioSdl::VolumeSon(int pourcent) {
     }
 }
 
+int AudioSdl::VolumeSon() const {
+    return ouvert_ ? (Mix_VolumeMusic(-1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME : 0;
+}
+
 QString AudioSdl::JoueCue(const QString& chemin) {
     ArreteCue();
     if (const QString erreur = Ouvre(); !erreur.isEmpty()) {

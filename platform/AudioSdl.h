@@ -32,6 +32,7 @@ public:
     double PositionSon() const;
     // 0 to 100.
     void VolumeSon(int pourcent);
+    int VolumeSon() const;
 
     // The cues: a new cue cuts the one playing.
     QString JoueCue(const QString& chemin);

@@ -28,6 +28,7 @@ TEST_F(JoueSon, WavEtMp3JouesSansAttendre) {
         EXPECT_LT(chrono.elapsed(), 1500) << nom.toStdString();
         EXPECT_TRUE(media.SonEnCours()) << nom.toStdString();
         EXPECT_NEAR(media.Longueur(), 3000, 5) << nom.toStdString();
+        EXPECT_EQ(media.VolumeDuSon(), 90) << nom.toStdString();
     }
     EXPECT_EQ(media.Pilote(), u"dummy"_s);
     EXPECT_TRUE(messages->messages.isEmpty());
