@@ -1,6 +1,7 @@
 #include "core/Globales.h"
 #include "core/Info.h"
 #include "core/Messages.h"
+#include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
 #include "users/Depart.h"
 
@@ -14,18 +15,20 @@ int main(int argc, char** argv) {
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));
     if (!verrou.Acquiert()) {
-        LesMessages().Affiche(
-            IconeMessage::Attention, QStringLiteral("Attention !"),
-            QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
-                           "Appuyez sur Alt-Tab pour la faire passer au premier plan. Cette "
-                           "instance va se terminer."));
+        LesMessages().Affiche(IconeMessage::Attention, QStringLiteral("Attention !"),
+                              QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
+                                             "Appuyez sur Alt-Tab pour la faire passer au premier plan. Cette "
+                                             "instance va se terminer."));
         return 0;
     }
 
+    G().services.media = std::make_unique<ModuleMultimedia>(); // opens the sound device on first use
     Depart depart;
     depart.Demarre(QCoreApplication::applicationDirPath());
     application.setWindowIcon(depart.windowIcon());
     AfficheInfoSiPresente();
     depart.show();
-    return application.exec();
+    const int code = application.exec();
+    G().services.media = std::make_unique<MediaMuet>(); // closes the sound device before the statics go
+    return code;
 }

@@ -9,7 +9,7 @@ public:
     virtual ~Media() = default;
     // Plays a recorded sound from its start, without waiting; cuts the sound already playing.
     virtual QString JoueSon(const QString& chemin) = 0;
-    // Stops and closes everything that plays.
+    // Stops and closes the recorded sound; a cue still sounding ends on its own.
     virtual QString FermeTout() = 0;
     // Plays a short cue; with attendre, returns when it has ended while the windows keep repainting.
     virtual void JoueCue(const QString& chemin, bool attendre) = 0;
