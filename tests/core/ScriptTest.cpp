@@ -1,11 +1,10 @@
 #include "core/Script.h"
 
+#include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +19,8 @@ TEST_F(Script, LitCleCasDuFormat) {
     };
     const Cas cas[] = {
         {"ID ne se trouve pas dans IDA", u"[IDA]12AB\r\n[ID]Marie\r\n"_s, u"[ID]"_s, u"Marie"_s},
-        {"cle trouvee dans une valeur precedente", u"[TITRE]Le chant[SON]\r\n[SON]chant.wav\r\n"_s, u"[SON]"_s,
-         QString()},
+        {"cle trouvee dans une valeur precedente", u"[TITRE]Le chant[SON]\r\n[SON]chant.wav\r\n"_s,
+         u"[SON]"_s, QString()},
         {"sans CR LF final", u"[A]1\r\n[B]deux"_s, u"[B]"_s, u"deux"_s},
         {"LF seul garde dans la valeur", u"[A]un\ndeux\r\n"_s, u"[A]"_s, u"un\ndeux"_s},
         {"premiere occurrence gagne", u"[A]premier\r\n[A]second\r\n"_s, u"[A]"_s, u"premier"_s},
@@ -110,16 +109,11 @@ TEST_F(Script, EcritureEchoueeLaisseLAncienFichierIntact) {
     ASSERT_TRUE(EcritFichier(chemin, u"[A]ancien"_s));
     const QByteArray avant = LitOctets(chemin);
 
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    rlimit ancienne{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit petite = ancienne;
-    petite.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
-    const bool ecrit = EcritFichier(chemin, QString(100000, u'x'));
-    setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, ancienSignal);
+    bool ecrit;
+    {
+        const DisquePlein disque(1024);
+        ecrit = EcritFichier(chemin, QString(100000, u'x'));
+    }
 
     EXPECT_FALSE(ecrit);
     EXPECT_EQ(LitOctets(chemin), avant);
@@ -152,9 +146,9 @@ TEST_F(Script, LectureDesNombres) {
         QString valeur;
         double attendu;
     };
-    const Cas cas[] = {{QString(), 0},      {u"abc"_s, 0},   {u"12"_s, 12},     {u"  7 pommes"_s, 7},
-                       {u"-3"_s, -3},      {u"2.5x"_s, 2.5}, {u"1e2"_s, 100},  {u"1e"_s, 1},
-                       {u"+4"_s, 4},       {u".5"_s, 0.5},   {u"-"_s, 0},      {u"1e999"_s, 0}};
+    const Cas cas[] = {{QString(), 0}, {u"abc"_s, 0},    {u"12"_s, 12},   {u"  7 pommes"_s, 7},
+                       {u"-3"_s, -3},  {u"2.5x"_s, 2.5}, {u"1e2"_s, 100}, {u"1e"_s, 1},
+                       {u"+4"_s, 4},   {u".5"_s, 0.5},   {u"-"_s, 0},     {u"1e999"_s, 0}};
     for (const auto& c : cas) {
         EXPECT_DOUBLE_EQ(ValeurNombre(c.valeur), c.attendu) << c.valeur.toStdString();
     }
