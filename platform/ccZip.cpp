@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,20 @@ bool EcritTout(int fd, const char* octets, std::size_t taille) {
         taille -= static_cast<std::size_t>(ecrit);
     }
     return true;
+}
+
+// zlib's deflate state, some 400 KB with libzip's settings, is allocated and freed for every entry.
+// glibc would hand it back to the system each time and fault it in again, which made packing a
+// lesson half again slower than Info-ZIP; freed memory is kept for reuse instead.
+void GardeLaMemoireLiberee() {
+#ifdef __GLIBC__
+    static const bool regle = [] {
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+        return true;
+    }();
+    (void)regle;
+#endif
 }
 
 bool EstLienUnix(zip* archive, std::uint64_t index) {
@@ -134,6 +149,7 @@ bool ccZip::Ecrit(const QList<FichierAPaquer>& fichiers, int niveau) {
     if (fichiers.isEmpty()) {
         return false;
     }
+    GardeLaMemoireLiberee();
     int erreur = 0;
     zip* archive = zip_open(QFile::encodeName(nom_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     if (archive == nullptr) {
