@@ -58,7 +58,7 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
         // Without an unpacking folder no title can be read (and the working folder is not one).
         const QString script = tampon.isEmpty() ? QString() : QDir(tampon).filePath(kNomScript);
         QStringList lignes;
-        // Name filters ignore case, as the file names of the courses always did.
+        // The pattern ignores case: courses made on Windows may hold "Mod_x.ZIP".
         for (const auto& fichier : mod.entryList({QStringLiteral("MOD*.zip")}, QDir::Files)) {
             DecompresseModule(tampon, mod.filePath(fichier));
             lignes.append(LigneIndexModule(fichier, LitCleFichier(QStringLiteral("[TITRE]"), script)));

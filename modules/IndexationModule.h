@@ -23,5 +23,6 @@ bool IndexationModule(const QString& dossierMod, const QString& fichier, const Q
 
 // Rebuilds the index of the course from the archives "MOD*.zip" of its "mod" folder, each unpacked
 // into the unpacking folder to read its title (the folder keeps the last one). An archive that
-// cannot be read stays listed with an empty title. Ends with a message titled titreFenetre.
+// cannot be read stays listed with an empty title. Ends with "Réindexation terminée", or says that
+// the index could not be written (and returns false), in a message titled titreFenetre.
 bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre);

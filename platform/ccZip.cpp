@@ -33,8 +33,8 @@ bool EcritTout(int fd, const char* octets, std::size_t taille) {
 }
 
 // zlib's deflate state, some 400 KB with libzip's settings, is allocated and freed for every entry.
-// glibc would hand it back to the system each time and fault it in again, which made packing a
-// lesson half again slower than Info-ZIP; freed memory is kept for reuse instead.
+// glibc would hand it back to the system each time and fault it in again, which left packing a
+// lesson some 40 % slower than Info-ZIP; freed memory is kept for reuse instead.
 void GardeLaMemoireLiberee() {
 #ifdef __GLIBC__
     static const bool regle = [] {
