@@ -1,11 +1,10 @@
 #include "core/Script.h"
 
+#include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -110,16 +109,11 @@ TEST_F(Script, EcritureEchoueeLaisseLAncienFichierIntact) {
     ASSERT_TRUE(EcritFichier(chemin, u"[A]ancien"_s));
     const QByteArray avant = LitOctets(chemin);
 
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    rlimit ancienne{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
-    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit petite = ancienne;
-    petite.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petite), 0);
-    const bool ecrit = EcritFichier(chemin, QString(100000, u'x'));
-    setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, ancienSignal);
+    bool ecrit;
+    {
+        const DisquePlein disque(1024);
+        ecrit = EcritFichier(chemin, QString(100000, u'x'));
+    }
 
     EXPECT_FALSE(ecrit);
     EXPECT_EQ(LitOctets(chemin), avant);

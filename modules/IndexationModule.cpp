@@ -1,0 +1,77 @@
+#include "modules/IndexationModule.h"
+
+#include "core/CurseurOccupe.h"
+#include "core/Globales.h"
+#include "core/NomSimple.h"
+#include "core/Script.h"
+#include "modules/C_EncapsulationZIP.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString FichierDeLigne(const QString& ligne) {
+    return ligne.left(ligne.indexOf(u'|'));
+}
+
+} // namespace
+
+QString LigneIndexModule(const QString& fichier, const QString& titre) {
+    return fichier + QStringLiteral("||") + titre;
+}
+
+LigneIndex LitLigneIndex(const QString& ligne) {
+    const QString fichier = FichierDeLigne(ligne);
+    return {EstNomSimple(fichier) ? fichier : QString(), ligne.mid(ligne.lastIndexOf(u'|') + 1)};
+}
+
+bool IndexationModule(const QString& dossierMod, const QString& fichier, const QString& titre) {
+    if (fichier.isEmpty()) {
+        return true;
+    }
+    const QString chemin = QDir(dossierMod).filePath(kNomIndex);
+    QStringList lignes;
+    ChargeListeTriee(chemin, lignes);
+    const QString ligne = LigneIndexModule(fichier, titre);
+    // The whole file name field is compared: "MOD_A.zip" must not take the line of "MOD_A.zip.zip".
+    const auto trouvee = std::find_if(lignes.begin(), lignes.end(), [&](const QString& l) {
+        return QString::compare(FichierDeLigne(l), fichier, Qt::CaseInsensitive) == 0;
+    });
+    if (trouvee != lignes.end()) {
+        *trouvee = ligne;
+    } else {
+        InsereDansListeTriee(lignes, ligne);
+    }
+    return EcritListe(chemin, lignes);
+}
+
+bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
+    const QDir mod(QDir(dossierCours).filePath(QStringLiteral("mod")));
+    const QString chemin = mod.filePath(kNomIndex);
+    bool ecrit;
+    {
+        const CurseurOccupe occupe;
+        const QString tampon = G().dossiers.Tampon;
+        // Without an unpacking folder no title can be read (and the working folder is not one).
+        const QString script = tampon.isEmpty() ? QString() : QDir(tampon).filePath(kNomScript);
+        QStringList lignes;
+        // The pattern ignores case: courses made on Windows may hold "Mod_x.ZIP".
+        for (const auto& fichier : mod.entryList({QStringLiteral("MOD*.zip")}, QDir::Files)) {
+            DecompresseModule(tampon, mod.filePath(fichier));
+            lignes.append(LigneIndexModule(fichier, LitCleFichier(QStringLiteral("[TITRE]"), script)));
+        }
+        TrieListe(lignes);
+        ecrit = EcritListe(chemin, lignes);
+    }
+    if (!ecrit) {
+        LesMessages().Affiche(IconeMessage::Erreur, titreFenetre,
+                              QStringLiteral("L'index des modules n'a pas pu être écrit :") + kFinLigne +
+                                  chemin);
+        return false;
+    }
+    LesMessages().Affiche(IconeMessage::Information, titreFenetre, QStringLiteral("Réindexation terminée"));
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The lesson index of a course: "index.txt" in its "mod" folder, one line per module archive, the
+// archive's file name, "||" and the module title; lines sorted without regard to case. The lesson
+// list and the module chooser read only this index, never the archives.
+
+inline const QString kNomIndex = QStringLiteral("index.txt");
+inline const QString kNomScript = QStringLiteral("script.dat");
+
+QString LigneIndexModule(const QString& fichier, const QString& titre);
+
+struct LigneIndex {
+    QString fichier; // the text before the first "|"; empty when it is not a bare file name
+    QString titre;   // the text after the last "|"
+};
+LigneIndex LitLigneIndex(const QString& ligne);
+
+// Brings the module's line up to date where it stands, or inserts it at its sorted place; a missing
+// index is created. An empty file name does nothing. False when the index could not be written.
+bool IndexationModule(const QString& dossierMod, const QString& fichier, const QString& titre);
+
+// Rebuilds the index of the course from the archives "MOD*.zip" of its "mod" folder, each unpacked
+// into the unpacking folder to read its title (the folder keeps the last one). An archive that
+// cannot be read stays listed with an empty title. Ends with "Réindexation terminée", or says that
+// the index could not be written (and returns false), in a message titled titreFenetre.
+bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre);
