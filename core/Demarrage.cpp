@@ -53,6 +53,8 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
     reglages.CleUtilisateur =
         cleUtilisateur.isEmpty() ? QString::fromLatin1(kCleUtilisateurParDefaut) : cleUtilisateur;
     reglages.CleCours = cleCours.isEmpty() ? QString::fromLatin1(kCleCoursParDefaut) : cleCours;
+    const QString code = LitCle(QStringLiteral("[CODE_SECURITE]"), parametres);
+    reglages.CodeSecurite = code.isEmpty() ? QString::fromLatin1(kCodeSecuriteParDefaut) : code;
 }
 
 void CreeDossiersDeTravail() {

@@ -28,6 +28,8 @@ struct Dossiers {
 // Default values of the two cipher keys; each may be overridden in the installation settings.
 inline constexpr const char* kCleUtilisateurParDefaut = "Qu!l4n*7";
 inline constexpr const char* kCleCoursParDefaut = "c0Ur$#Ql";
+// Default security code that lets an administrator/author register ([CODE_SECURITE]).
+inline constexpr const char* kCodeSecuriteParDefaut = "1357";
 
 struct Reglages {
     QString IdentifiantAppli; // [APPLI]
@@ -38,11 +40,13 @@ struct Reglages {
     QColor CouleurSurlignee{0x00, 0x60, 0x70};
     QString CleUtilisateur = QString::fromLatin1(kCleUtilisateurParDefaut);
     QString CleCours = QString::fromLatin1(kCleCoursParDefaut);
+    QString CodeSecurite = QString::fromLatin1(kCodeSecuriteParDefaut);
 };
 
 struct FicheUtilisateur {
     QString Identifiant;
-    QString MotDePasse;
+    QString MotDePasse;       // clear text, only between typing it and saving it
+    QString MotDePasseStocke; // [MOP] as stored: a hash (or, in older records, the enciphered form)
     bool EstAdmin = false;
     QString CodeAuteur;
     QString NomFichier; // empty when nobody is signed in

@@ -1,25 +1,403 @@
 #include "users/Depart.h"
 
 #include "core/Demarrage.h"
+#include "core/EtiquetteCliquable.h"
 #include "core/Globales.h"
 #include "core/MiseAJour.h"
+#include "core/Script.h"
+#include "users/ClavierDepart.h"
+#include "users/Comptes.h"
+#include "users/Cours.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
 
-Depart::Depart(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The window is laid out in twips; 15 twips make a pixel at 96 dots per inch.
+QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
+    return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
+}
+
+QFont Police(const QString& famille, bool italique = false) {
+    QFont police(famille);
+    police.setPointSizeF(14.25);
+    police.setItalic(italique);
+    return police;
+}
+
+void Colore(QWidget& widget, const QColor& couleur) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Text, couleur);
+    widget.setPalette(palette);
+}
+
+constexpr std::array<int, 4> kHautLignes = {3360, 2820, 3900, 4380};
+constexpr std::array<int, 4> kHauteurLignes = {435, 435, 375, 375};
+constexpr int kHautClavier = 4800;
+
+} // namespace
+
+Depart::Depart(QWidget* parent)
+    : QWidget(parent), listeCours_(new QListWidget(this)), listeLecons_(new QListWidget(this)),
+      invite_(new QLabel(this)), aide_(new QLabel(this)), saisie_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("Depart"));
-    resize(640, 480);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(14310 / 15, 7650 / 15);
+    setAutoFillBackground(true);
+    QPalette blanc = palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    setPalette(blanc);
+
+    for (auto* liste : {listeCours_, listeLecons_}) {
+        liste->setGeometry(EnPixels(1860, 240, 10815, 1920));
+        liste->setFont(Police(QStringLiteral("Courier New")));
+        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        liste->hide();
+    }
+    listeCours_->setObjectName(QStringLiteral("Liste_Cours"));
+    listeCours_->setAccessibleName(QStringLiteral("Liste des cours"));
+    listeLecons_->setObjectName(QStringLiteral("Liste_Lecons"));
+    listeLecons_->setAccessibleName(QStringLiteral("Liste des leçons"));
+    connect(listeCours_, &QListWidget::currentRowChanged, this, &Depart::ChoisitCours);
+    connect(listeLecons_, &QListWidget::currentRowChanged, this, [this](int rang) {
+        if (!remplissage_ && rang >= 0) {
+            Surligne(0);
+        }
+    });
+
+    invite_->setObjectName(QStringLiteral("etiq_Commentaire"));
+    invite_->setGeometry(EnPixels(1800, 2280, 10875, 435));
+    invite_->setFont(Police(QStringLiteral("Arial"), true));
+    invite_->setAlignment(Qt::AlignCenter);
+    Colore(*invite_, QColor(0x40, 0x40, 0x40));
+
+    aide_->setObjectName(QStringLiteral("etiq_aide"));
+    aide_->setGeometry(EnPixels(1800, 4320, 10875, 435));
+    aide_->setFont(Police(QStringLiteral("Arial")));
+    aide_->setAlignment(Qt::AlignCenter);
+    Colore(*aide_, QColor(0xC0, 0x00, 0x00));
+
+    saisie_->setObjectName(QStringLiteral("Saisie"));
+    saisie_->setGeometry(EnPixels(5520, 2820, 3495, 435));
+    saisie_->setFont(Police(QStringLiteral("Arial")));
+    saisie_->setAlignment(Qt::AlignCenter);
+    Colore(*saisie_, QColor(0x00, 0x00, 0xC0));
+    connect(saisie_, &QLineEdit::textChanged, this, [this](const QString& texte) {
+        if (saisie_->isVisible()) {
+            Surligne(texte.isEmpty() ? -1 : 0);
+        }
+    });
+
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        auto* ligne = new EtiquetteCliquable(QString(), this);
+        ligne->setObjectName(QStringLiteral("Etiq_Sensible%1").arg(i));
+        ligne->setGeometry(EnPixels(1800, kHautLignes[i], 10875, kHauteurLignes[i]));
+        ligne->setFont(Police(QStringLiteral("Arial")));
+        ligne->setAlignment(Qt::AlignCenter);
+        ligne->hide();
+        const int index = static_cast<int>(i);
+        connect(ligne, &EtiquetteCliquable::clique, this, [this, index] { ChoixEtat(index); });
+        connect(ligne, &EtiquetteCliquable::survolee, this, [this, index] { Surligne(index); });
+        lignes_[i] = ligne;
+    }
+    qApp->installEventFilter(this);
+}
+
+Depart::~Depart() {
+    qApp->removeEventFilter(this);
 }
 
 void Depart::Demarre(const QString& dossierProgramme) {
     ChargeParametresInstallation(dossierProgramme);
     CreeDossiersDeTravail();
+    for (auto* ligne : lignes_) {
+        ligne->setCursor(Qt::PointingHandCursor);
+    }
     setWindowTitle(G().reglages.TitreApplication);
     setWindowIcon(QIcon(G().dossiers.Ressources + QStringLiteral("icone.ico")));
     G().ChaineEchange.clear();
+    etat_ = Accueil;
+    dernierCoursCree_.clear();
     VerifieEmplacement();
     ChargeParametresPartages();
+    clavier_ = new ClavierDepart(*saisie_, this);
+    clavier_->move((width() - clavier_->width()) / 2, kHautClavier / 15);
+    clavier_->hide();
+    AfficheEtat();
+    if (const QScreen* ecran = screen()) {
+        move(ecran->availableGeometry().center() - rect().center());
+    }
+}
+
+void Depart::Surligne(int ligne) {
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        lignes_[i]->SetSurlignee(static_cast<int>(i) == ligne);
+    }
+}
+
+void Depart::Erreur(const QString& message) {
+    aide_->setText(message);
+}
+
+void Depart::AfficheEtat() {
+    const QString partages = LitFichier(FichierParametresPartages());
+    const VerrousDepart verrous{EstActif(LitCle(QStringLiteral("[ELEVE_VERROUILLE]"), partages)),
+                                EstActif(LitCle(QStringLiteral("[SANS_LIBREMENT]"), partages)),
+                                etat_ == Role &&
+                                    EstActif(LitCle(QStringLiteral("[ADMIN_VERROUILLE]"), partages))};
+    const DescriptionEtat d = DecritEtat(etat_, verrous);
+
+    for (std::size_t i = 0; i < lignes_.size(); ++i) {
+        lignes_[i]->setText(d.lignes[i].legende);
+        lignes_[i]->setProperty("tag", d.lignes[i].vers);
+        lignes_[i]->setAccessibleName(d.lignes[i].legende);
+        lignes_[i]->setGeometry(EnPixels(1800, kHautLignes[i], 10875, kHauteurLignes[i]));
+        lignes_[i]->setVisible(!d.lignes[i].legende.isEmpty());
+    }
+    saisie_->hide();
+    saisie_->clear();
+    saisie_->setEchoMode(d.masquee ? QLineEdit::Password : QLineEdit::Normal);
+    saisie_->setAccessibleName(d.invite);
+    invite_->setText(d.invite);
+
+    // The error line and the last choice line share a row: when both show, the line moves under
+    // the message, and the keyboard with it.
+    const bool decale = lignes_[3]->isVisible() && !aide_->text().isEmpty();
+    if (decale) {
+        lignes_[3]->move(lignes_[3]->x(), (4320 + 435) / 15);
+    }
+    if (clavier_ != nullptr) {
+        clavier_->move(clavier_->x(), kHautClavier / 15 + (decale ? kHauteurLignes[3] / 15 : 0));
+        clavier_->setVisible(d.clavier && G().reglages.AvecClavier);
+    }
+
+    if (etat_ == Accueil) {
+        G().Fiche = FicheUtilisateur{};
+        listeCours_->hide();
+        listeLecons_->hide();
+    } else if (etat_ == MenuAuteur) {
+        RemplitCours(dernierCoursCree_);
+    } else if (etat_ == ChoixCours) {
+        RemplitCours(QString());
+    }
+    if (d.saisie) {
+        saisie_->show();
+        if (etat_ == CodeAuteur) {
+            saisie_->setText(CodeAuteurPropose(G().Fiche.Identifiant));
+        }
+        saisie_->setFocus();
+    } else if (listeLecons_->isVisible()) {
+        listeLecons_->setFocus();
+    } else if (listeCours_->isVisible()) {
+        listeCours_->setFocus();
+    } else if (lignes_[0]->isVisible()) {
+        lignes_[0]->setFocus();
+    }
+    // Last, since moving the focus may have highlighted a line on its way.
+    Surligne(d.ligne0Surlignee || !saisie_->text().isEmpty() ? 0 : -1);
+}
+
+void Depart::RemplitCours(const QString& aSelectionner) {
+    remplissage_ = true;
+    listeLecons_->hide();
+    listeCours_->clear();
+    listeCours_->addItems(::ListeCours());
+    listeCours_->show();
+    int rang = listeCours_->count() > 0 ? 0 : -1;
+    if (!aSelectionner.isEmpty()) {
+        for (int i = 0; i < listeCours_->count(); ++i) {
+            if (listeCours_->item(i)->text().contains(aSelectionner)) {
+                rang = i;
+                break;
+            }
+        }
+    }
+    listeCours_->setCurrentRow(rang);
+    remplissage_ = false;
+    ChoisitCours(rang);
+}
+
+void Depart::ChoisitCours(int rang) {
+    if (rang < 0 || rang >= listeCours_->count()) {
+        return;
+    }
+    G().CoursCourant = SuiteDeLigne(listeCours_->item(rang)->text());
+    if (!remplissage_ && listeCours_->isVisible()) {
+        Surligne(0);
+    }
+}
+
+void Depart::ChoixEtat(int ligne) {
+    aide_->clear();
+    const QString texte = saisie_->text().trimmed();
+    const int vers = lignes_[static_cast<std::size_t>(ligne)]->property("tag").toInt();
+    auto& fiche = G().Fiche;
+    int suivant = vers;
+
+    if (ligne == 0) {
+        switch (etat_) {
+        case NouvelIdentifiant:
+            suivant = etat_;
+            if (texte.size() < 5) {
+                Erreur(QStringLiteral("Saisissez au moins 5 caractères"));
+            } else if (TrouveIdentifiant(IndexUtilisateurs(), texte) >= 0) {
+                Erreur(QStringLiteral("Cet identifiant existe déjà"));
+            } else {
+                fiche.Identifiant = texte;
+                suivant = MotDePasseOuPas;
+            }
+            break;
+        case NouveauMotDePasse:
+            if (texte.size() < 3) {
+                Erreur(QStringLiteral("Saisissez au moins 3 caractères"));
+                suivant = etat_;
+            } else {
+                fiche.MotDePasse = texte;
+            }
+            break;
+        case ConfirmeMotDePasse:
+            if (texte != fiche.MotDePasse) {
+                Erreur(QStringLiteral("Les mots de passe sont différents : on recommence"));
+                suivant = NouveauMotDePasse;
+            }
+            break;
+        case Identification:
+            ValideIdentification(texte);
+            return;
+        case MotDePasse:
+            if (MotDePasseReconnu(texte)) {
+                suivant = fiche.EstAdmin ? MenuAuteur : ChoixCours;
+            } else {
+                Erreur(QStringLiteral("Mot de passe non reconnu"));
+                suivant = etat_;
+            }
+            break;
+        case Role:
+            suivant = InscritEleve() ? ChoixCours : etat_;
+            break;
+        case CodeSecurite:
+            if (saisie_->text() != G().reglages.CodeSecurite) {
+                Erreur(QStringLiteral("Ce n'est pas le bon code. Demandez-le à un administrateur !"));
+                suivant = etat_;
+            } else {
+                fiche.EstAdmin = true;
+                LesMessages().Affiche(
+                    IconeMessage::Information, G().reglages.TitreApplication,
+                    QStringLiteral("Un administrateur/auteur ne peut pas effectuer les exercices") +
+                        kFinLigne + QStringLiteral("(sauf depuis le module de gestion des cours).") +
+                        kFinLigne +
+                        QStringLiteral(
+                            "Vous vous créerez au besoin un compte élève avec un pseudo différent") +
+                        kFinLigne + QStringLiteral("ou utiliserez la possibilité de tester librement."));
+            }
+            break;
+        case CodeAuteur: {
+            suivant = etat_;
+            if (texte.size() != 3) {
+                Erreur(QStringLiteral("Le code doit comporter 3 caractères"));
+                break;
+            }
+            const QString code = CodeAuteurNormalise(texte);
+            saisie_->setText(code);
+            if (CodeAuteurExiste(IndexUtilisateurs(), code)) {
+                Erreur(QStringLiteral("Le code existe déjà"));
+                break;
+            }
+            fiche.CodeAuteur = code;
+            if (SauveUtilisateur()) {
+                suivant = MenuAuteur;
+            }
+            break;
+        }
+        case MenuAuteur:
+            if (ouvreEditeurModules) {
+                ouvreEditeurModules();
+            }
+            break;
+        case ChoixCours:
+            listeCours_->hide();
+            listeLecons_->clear();
+            if (listeCours_->currentRow() >= 0) {
+                listeLecons_->addItems(::ListeLecons(G().CoursCourant));
+            }
+            listeLecons_->show();
+            break;
+        case NouveauCours:
+            if (!texte.isEmpty()) {
+                const QString nom = CreeCours(texte);
+                if (!nom.isEmpty()) {
+                    dernierCoursCree_ = nom;
+                }
+            }
+            break;
+        case ChoixLecon:
+            if (listeLecons_->currentItem() != nullptr && lanceLecon) {
+                lanceLecon(listeLecons_->currentItem()->text());
+            }
+            break;
+        default:
+            break;
+        }
+    } else if (etat_ == CodeSecurite && ligne == 2) {
+        suivant = InscritEleve() ? ChoixCours : etat_;
+    } else if (etat_ == MenuAuteur && ligne == 2 && ouvreGestion) {
+        ouvreGestion();
+    }
+    etat_ = suivant;
+    AfficheEtat();
+}
+
+void Depart::ValideIdentification(const QString& texte) {
+    const QStringList index = IndexUtilisateurs();
+    const int rang = TrouveIdentifiant(index, texte);
+    if (rang < 0) {
+        Erreur(QStringLiteral("Identifiant non trouvé"));
+    } else {
+        ChargeUtilisateur(ValeurIndex(index[rang], QStringLiteral("[NOMFIC]")));
+        const auto& fiche = G().Fiche;
+        etat_ = !fiche.MotDePasseStocke.isEmpty() ? MotDePasse : (fiche.EstAdmin ? MenuAuteur : ChoixCours);
+    }
+    AfficheEtat();
+}
+
+bool Depart::InscritEleve() {
+    G().Fiche.EstAdmin = false;
+    return SauveUtilisateur();
+}
+
+bool Depart::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() != QEvent::KeyPress || !isActiveWindow()) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(objet);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->key() == Qt::Key_F8) {
+        LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication,
+                              QStringLiteral("Le dossier de décompression est : ") + G().dossiers.Tampon);
+        return true;
+    }
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        for (int i = 0; i < static_cast<int>(lignes_.size()); ++i) {
+            if (lignes_[static_cast<std::size_t>(i)]->isVisible() &&
+                lignes_[static_cast<std::size_t>(i)]->EstSurlignee()) {
+                ChoixEtat(i);
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 void Depart::closeEvent(QCloseEvent* evenement) {

@@ -1,17 +1,66 @@
 #pragma once
 
-#include <QWidget>
+#include "users/EtatsDepart.h"
 
-// The start window, the program's main window: its load runs start-up and closing it ends the
-// program.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class ClavierDepart;
+class EtiquetteCliquable;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// The start window, the program's main window: its load runs start-up, its dialogue signs users in
+// and leads them to a course and a lesson, and closing it ends the program.
 class Depart : public QWidget {
     Q_OBJECT
 public:
     explicit Depart(QWidget* parent = nullptr);
+    ~Depart() override;
 
     // Start-up from the program folder to the first state, before the window shows.
     void Demarre(const QString& dossierProgramme);
 
+    void AfficheEtat();
+    void ChoixEtat(int ligne);
+    int Etat() const { return etat_; }
+
+    // What state 13 does with the selected lesson line (the lesson runner, set at start-up).
+    std::function<void(const QString& ligneLecon)> lanceLecon;
+    // The author's windows opened from state 10 (module editor, management screen).
+    std::function<void()> ouvreEditeurModules;
+    std::function<void()> ouvreGestion;
+
+    EtiquetteCliquable* EtiqSensible(int i) const { return lignes_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Saisie() const { return saisie_; }
+    QLabel* EtiqCommentaire() const { return invite_; }
+    QLabel* EtiqAide() const { return aide_; }
+    QListWidget* ListeCours() const { return listeCours_; }
+    QListWidget* ListeLecons() const { return listeLecons_; }
+    ClavierDepart* Clavier() const { return clavier_; }
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Surligne(int ligne);
+    void RemplitCours(const QString& aSelectionner);
+    void ChoisitCours(int rang);
+    void Erreur(const QString& message);
+    void ValideIdentification(const QString& texte);
+    bool InscritEleve();
+
+    int etat_ = Accueil;
+    bool remplissage_ = false;
+    QString dernierCoursCree_;
+    QListWidget* listeCours_;
+    QListWidget* listeLecons_;
+    QLabel* invite_;
+    QLabel* aide_;
+    QLineEdit* saisie_;
+    std::array<EtiquetteCliquable*, 4> lignes_{};
+    ClavierDepart* clavier_ = nullptr;
 };

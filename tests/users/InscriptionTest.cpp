@@ -1,0 +1,325 @@
+// The start window's dialogue driven as a pupil or an author would: typing, Enter, clicks.
+#include "users/Depart.h"
+
+#include "core/EtiquetteCliquable.h"
+#include "core/Script.h"
+#include "platform/MotDePasse.h"
+#include "tests/support/Clavier.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/Environnement.h"
+#include "tests/support/Fichiers.h"
+#include "users/ClavierDepart.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class Inscription : public TestQuillane {
+protected:
+    void SetUp() override {
+        TestQuillane::SetUp();
+        programme = Chemin(u"Quillane4"_s) + u'/';
+        QDir().mkpath(programme + u"Ressources"_s);
+        QDir().mkpath(programme + u"Bases"_s);
+        EcritOctets(
+            programme + u"Ressources/param.txt"_s,
+            "[APPLI]Quillane4\r\n[NOM_APPLI]Quillane4\r\n[BILAN]{App}\\bilan\\\r\n[SORTIE]{App}\\s\\\r\n"
+            "[DECOMPRESSION]{App}\\t\\\r\n");
+        G().services.horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    }
+
+    // Starts the window; the first-start question is answered by `clavier`.
+    void Demarre(bool clavier = false) {
+        messages->reponses = {clavier ? Reponse::Oui : Reponse::Non};
+        depart = std::make_unique<Depart>();
+        depart->Demarre(programme);
+        depart->show();
+        depart->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(depart.get()));
+        messages->messages.clear();
+    }
+
+    void Tape(const QString& texte) { TapeTexte(depart->Saisie(), texte); }
+    void Entree() {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : depart.get(),
+                        Qt::Key_Return);
+    }
+    void Clique(int ligne) {
+        ASSERT_TRUE(depart->EtiqSensible(ligne)->isVisible()) << ligne;
+        QTest::mouseClick(depart->EtiqSensible(ligne), Qt::LeftButton);
+    }
+    void Saisit(const QString& texte) {
+        Tape(texte);
+        Entree();
+    }
+    QString Aide() const { return depart->EtiqAide()->text(); }
+    QStringList Fichiers() const {
+        return QDir(programme + u"bilan"_s).entryList({u"USR_*.txt"_s}, QDir::Files);
+    }
+    QByteArray Fiche() const {
+        const auto noms = Fichiers();
+        return noms.size() == 1 ? LitOctets(programme + u"bilan/"_s + noms[0]) : QByteArray();
+    }
+
+    QString programme;
+    std::unique_ptr<Depart> depart;
+};
+
+TEST_F(Inscription, EleveSansMotDePassePuisReconnexion) {
+    Demarre();
+    EXPECT_EQ(depart->EtiqSensible(0)->text(), u"Je suis déjà inscrit"_s);
+    EXPECT_TRUE(depart->EtiqSensible(0)->EstSurlignee());
+    Clique(1);
+    ASSERT_EQ(depart->Etat(), NouvelIdentifiant);
+    EXPECT_EQ(depart->EtiqCommentaire()->text(), u"Créez votre identifiant (au moins 5 caractères)"_s);
+    Saisit(u"  abcd  "_s);
+    EXPECT_EQ(depart->Etat(), NouvelIdentifiant);
+    EXPECT_EQ(Aide(), u"Saisissez au moins 5 caractères"_s);
+    EXPECT_TRUE(depart->Saisie()->text().isEmpty());
+    Saisit(u"  Élodie Martin "_s);
+    ASSERT_EQ(depart->Etat(), MotDePasseOuPas);
+    EXPECT_TRUE(Aide().isEmpty());
+    Clique(1);
+    ASSERT_EQ(depart->Etat(), Role);
+    Entree(); // "Je suis un élève" starts highlighted
+    ASSERT_EQ(depart->Etat(), ChoixCours);
+    ASSERT_EQ(Fichiers().size(), 1);
+    EXPECT_TRUE(QRegularExpression(u"^USR_B521[A-Z0-9]{2}\\.txt$"_s).match(Fichiers()[0]).hasMatch())
+        << Fichiers()[0].toStdString();
+    EXPECT_EQ(Fiche(), QByteArray("[ID]\xC9lodie Martin\r\n"));
+    EXPECT_TRUE(depart->ListeCours()->isVisible());
+
+    Clique(2); // Déconnexion
+    ASSERT_EQ(depart->Etat(), Accueil);
+    EXPECT_TRUE(G().Fiche.NomFichier.isEmpty());
+    Entree();
+    ASSERT_EQ(depart->Etat(), Identification);
+    Entree(); // nothing typed: line 0 is not highlighted, Enter does nothing
+    EXPECT_EQ(depart->Etat(), Identification);
+    Saisit(u"élodie martine"_s);
+    EXPECT_EQ(Aide(), u"Identifiant non trouvé"_s);
+    Saisit(u"éLODIE mARTIN"_s);
+    EXPECT_EQ(depart->Etat(), ChoixCours);
+    EXPECT_EQ(G().Fiche.Identifiant, u"Élodie Martin"_s);
+    EXPECT_FALSE(G().Fiche.EstAdmin);
+}
+
+TEST_F(Inscription, EleveAvecMotDePasse) {
+    Demarre();
+    Clique(1);
+    Saisit(u"Marius Dupont"_s);
+    Entree(); // "Je veux créer un mot de passe" starts highlighted
+    ASSERT_EQ(depart->Etat(), NouveauMotDePasse);
+    EXPECT_EQ(depart->Saisie()->echoMode(), QLineEdit::Password);
+    Saisit(u"ab"_s);
+    EXPECT_EQ(Aide(), u"Saisissez au moins 3 caractères"_s);
+    Saisit(u"secret"_s);
+    ASSERT_EQ(depart->Etat(), ConfirmeMotDePasse);
+    Saisit(u"Secret"_s);
+    EXPECT_EQ(depart->Etat(), NouveauMotDePasse);
+    EXPECT_EQ(Aide(), u"Les mots de passe sont différents : on recommence"_s);
+    EXPECT_TRUE(depart->Saisie()->text().isEmpty());
+    Saisit(u"secret"_s);
+    Saisit(u"secret"_s);
+    ASSERT_EQ(depart->Etat(), Role);
+    Entree();
+    ASSERT_EQ(depart->Etat(), ChoixCours);
+    const QString fiche = DepuisUneLigne(QString::fromLatin1(Fiche()));
+    EXPECT_TRUE(Fiche().startsWith("[ID]Marius Dupont\r\n[MOP]$argon2id$"));
+    EXPECT_FALSE(Fiche().contains("secret"));
+    EXPECT_TRUE(plateforme::VerifieMotDePasse(LitCle(u"[MOP]"_s, fiche), u"secret"_s));
+
+    // The same identifier with other capitals is taken.
+    Clique(2);
+    Clique(1);
+    Saisit(u"MARIUS DUPONT"_s);
+    EXPECT_EQ(Aide(), u"Cet identifiant existe déjà"_s);
+    Clique(2);
+
+    Clique(0);
+    Saisit(u"marius dupont"_s);
+    ASSERT_EQ(depart->Etat(), MotDePasse);
+    Saisit(u"SECRET"_s);
+    EXPECT_EQ(Aide(), u"Mot de passe non reconnu"_s);
+    Saisit(u"secret"_s);
+    EXPECT_EQ(depart->Etat(), ChoixCours);
+}
+
+TEST_F(Inscription, AuteurCodeDeSecuriteEtNouveauCours) {
+    Demarre();
+    Clique(1);
+    Saisit(u"éloïse"_s);
+    Clique(1);
+    Clique(2);
+    ASSERT_EQ(depart->Etat(), CodeSecurite);
+    Saisit(u"0000"_s);
+    EXPECT_FALSE(depart->EtiqSensible(0)->EstSurlignee());
+    EXPECT_EQ(Aide(), u"Ce n'est pas le bon code. Demandez-le à un administrateur !"_s);
+    EXPECT_EQ(depart->EtiqSensible(3)->y(), (4320 + 435) / 15); // moved under the message
+    Saisit(u"1357"_s);
+    ASSERT_EQ(depart->Etat(), CodeAuteur);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].icone, IconeMessage::Information);
+    EXPECT_TRUE(messages->messages[0].texte.startsWith(
+        u"Un administrateur/auteur ne peut pas effectuer les exercices\r\n"_s));
+    EXPECT_TRUE(Fichiers().isEmpty()); // nothing saved before the author code
+    EXPECT_EQ(depart->Saisie()->text(), u"ELO"_s);
+    depart->Saisie()->clear();
+    Saisit(u"ab"_s);
+    EXPECT_EQ(Aide(), u"Le code doit comporter 3 caractères"_s);
+    EXPECT_EQ(depart->Saisie()->text(), u"ELO"_s); // proposed again
+    Entree();
+    ASSERT_EQ(depart->Etat(), MenuAuteur);
+    EXPECT_EQ(Fiche(), QByteArray("[ID]\xE9lo\xEFse\r\n[IDA]ELO\r\n[ISA]1\r\n"));
+
+    Clique(1);
+    ASSERT_EQ(depart->Etat(), NouveauCours);
+    Saisit(u"Français CE2"_s);
+    ASSERT_EQ(depart->Etat(), MenuAuteur);
+    ASSERT_EQ(depart->ListeCours()->count(), 1);
+    EXPECT_EQ(depart->ListeCours()->currentRow(), 0);
+    const QString cours = G().CoursCourant;
+    EXPECT_TRUE(QRegularExpression(u"/Bases/BAS_ELO_B521[A-Z0-9]{2}/$"_s).match(cours).hasMatch())
+        << cours.toStdString();
+    for (const auto* sous : {"exo", "img", "son", "mod"}) {
+        EXPECT_TRUE(QFileInfo(cours + QString::fromLatin1(sous)).isDir());
+    }
+    const QString description = LitFichier(cours + u"descr.txt"_s);
+    EXPECT_TRUE(description.startsWith(u"[TITRE]Français CE2\r\n[AUTEUR]éloïse\r\n[IDA]"_s));
+    EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, description), G().reglages.CleCours), u"ELO"_s);
+    EXPECT_TRUE(
+        depart->ListeCours()->item(0)->text().startsWith(u"Français CE2"_s + QString(68, u' ') + u'|'));
+
+    // A second author cannot take the same code.
+    Clique(3);
+    Clique(1);
+    Saisit(u"Élodie Bernard"_s);
+    Clique(1);
+    Clique(2);
+    Saisit(u"1357"_s);
+    ASSERT_EQ(depart->Etat(), CodeAuteur);
+    EXPECT_EQ(depart->Saisie()->text(), u"ELO"_s);
+    Entree();
+    EXPECT_EQ(Aide(), u"Le code existe déjà"_s);
+    EXPECT_EQ(depart->Etat(), CodeAuteur);
+}
+
+TEST_F(Inscription, JeNeSaisPasEtTestLibre) {
+    Demarre();
+    Clique(1);
+    Saisit(u"Jules Verne"_s);
+    Entree();
+    Saisit(u"nautilus"_s);
+    Saisit(u"nautilus"_s);
+    Clique(2);
+    Clique(2); // "Je ne sais pas. Je m'inscris comme élève"
+    ASSERT_EQ(depart->Etat(), ChoixCours);
+    EXPECT_TRUE(Fiche().startsWith("[ID]Jules Verne\r\n[MOP]$argon2id$"));
+    Clique(2);
+    Clique(2); // "Je veux tester librement"
+    EXPECT_EQ(depart->Etat(), ChoixCours);
+    EXPECT_TRUE(G().Fiche.NomFichier.isEmpty());
+}
+
+TEST_F(Inscription, VerrousDesParametresPartages) {
+    Demarre();
+    EcritOctets(programme + u"bilan/param.txt"_s,
+                "[ELEVE_VERROUILLE]1\r\n[SANS_LIBREMENT]1\r\n[ADMIN_VERROUILLE]1\r\n");
+    depart->AfficheEtat();
+    EXPECT_EQ(depart->EtiqSensible(0)->text(), u"Je m'identifie"_s);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_FALSE(depart->EtiqSensible(i)->isVisible()) << i;
+    }
+    EcritOctets(programme + u"bilan/param.txt"_s, "[ADMIN_VERROUILLE]1\r\n");
+    depart->AfficheEtat();
+    Clique(1);
+    Saisit(u"Anna Karénine"_s);
+    Clique(1);
+    ASSERT_EQ(depart->Etat(), Role);
+    EXPECT_FALSE(depart->EtiqSensible(2)->isVisible());
+    EXPECT_TRUE(depart->EtiqSensible(3)->isVisible());
+}
+
+TEST_F(Inscription, AncienMotDePasseChiffreReconnuPuisHache) {
+    QDir().mkpath(programme + u"bilan"_s);
+    ReinitialiseGlobales();
+    G().services.messages = std::make_unique<MessagesEnregistres>();
+    messages = static_cast<MessagesEnregistres*>(G().services.messages.get());
+    const QString ancien = Chiffre(u"vieux"_s, QString::fromLatin1(kCleUtilisateurParDefaut));
+    EcritFichier(programme + u"bilan/USR_B000AA.txt"_s,
+                 u"[DAT]2025-01-01|[BAS]Cours|\r\n[GRP]CM1\r\n[ID]Paul Ancien\r\n[MOP]"_s + ancien);
+    EcritFichier(programme + u"bilan/param.txt"_s, u"[AVEC_CLAVIER]0"_s);
+    Demarre();
+    Entree();
+    Saisit(u"paul ancien"_s);
+    ASSERT_EQ(depart->Etat(), MotDePasse);
+    Saisit(u"Vieux"_s);
+    EXPECT_EQ(Aide(), u"Mot de passe non reconnu"_s);
+    Saisit(u"vieux"_s);
+    EXPECT_EQ(depart->Etat(), ChoixCours);
+    const QString fiche = LitFichier(programme + u"bilan/USR_B000AA.txt"_s);
+    EXPECT_TRUE(LitCle(u"[MOP]"_s, fiche).startsWith(u"$argon2id$"_s));
+    EXPECT_EQ(LitCle(u"[GRP]"_s, fiche), u"CM1"_s);
+    EXPECT_TRUE(fiche.startsWith(u"[DAT]2025-01-01|[BAS]Cours|\r\n"_s));
+}
+
+TEST_F(Inscription, ClavierALEcranEtF8) {
+    Demarre(true);
+    EXPECT_FALSE(depart->Clavier()->isVisible());
+    Clique(1);
+    ASSERT_TRUE(depart->Clavier()->isVisible());
+    auto* clavier = depart->Clavier();
+    EXPECT_EQ(clavier->Touche(10)->text(), u"A"_s);
+    EXPECT_EQ(clavier->Touche(11)->text(), u"Z"_s);
+    EXPECT_EQ(clavier->Touche(20)->x(), clavier->Touche(10)->x() + clavier->Touche(10)->width() / 2);
+    QTest::mouseClick(clavier->Touche(11), Qt::LeftButton);
+    QTest::mouseClick(clavier->BtnABC(), Qt::LeftButton);
+    EXPECT_EQ(clavier->Touche(11)->text(), u"B"_s);
+    EXPECT_EQ(clavier->Touche(0)->text(), u"1"_s);
+    EXPECT_EQ(clavier->BtnABC()->text(), u"azer"_s);
+    QTest::mouseClick(clavier->Touche(11), Qt::LeftButton);
+    QTest::mouseClick(clavier->Touche(38), Qt::LeftButton);
+    EXPECT_EQ(depart->Saisie()->text(), u"ZB "_s);
+    QTest::mouseClick(clavier->BtnBackspace(), Qt::LeftButton);
+    EXPECT_EQ(depart->Saisie()->text(), u"ZB"_s);
+    EXPECT_TRUE(depart->EtiqSensible(0)->EstSurlignee());
+    QTest::mouseClick(clavier->BtnABC(), Qt::LeftButton);
+    EXPECT_EQ(clavier->Touche(11)->text(), u"Z"_s);
+
+    QTest::keyClick(depart->Saisie(), Qt::Key_F8);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].texte, u"Le dossier de décompression est : "_s + programme + u"t/"_s);
+}
+
+TEST_F(Inscription, ToutAuClavier) {
+    Demarre();
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    tab(); // to "Je veux m'inscrire"
+    ASSERT_TRUE(depart->EtiqSensible(1)->EstSurlignee());
+    Entree();
+    ASSERT_EQ(depart->Etat(), NouvelIdentifiant);
+    Saisit(u"Zoé Lefèvre"_s);
+    ASSERT_EQ(depart->Etat(), MotDePasseOuPas);
+    tab(); // to "Je n'ai pas besoin de mot de passe"
+    ASSERT_TRUE(depart->EtiqSensible(1)->EstSurlignee());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(depart->Etat(), Role);
+    Entree();
+    ASSERT_EQ(depart->Etat(), ChoixCours);
+    EXPECT_EQ(QApplication::focusWidget(), depart->ListeCours());
+    // From the list, Tab reaches "J'accède aux leçons..." then "Déconnexion".
+    tab();
+    tab();
+    ASSERT_TRUE(depart->EtiqSensible(2)->EstSurlignee());
+    Entree();
+    ASSERT_EQ(depart->Etat(), Accueil);
+    Entree();
+    Saisit(u"zoé lefèvre"_s);
+    EXPECT_EQ(depart->Etat(), ChoixCours);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// User accounts: one "USR_*.txt" record per user in the results folder, and the index built from
+// them for look-ups.
+
+// One line per record: [ID] value, "|[MOP]", "|[ISA]", "|[IDA]", "|[NOMFIC]" and their values;
+// sorted without regard to letter case.
+QStringList IndexUtilisateurs();
+// The first index line that begins with the identifier and "|", letter case ignored; -1 if none.
+int TrouveIdentifiant(const QStringList& index, const QString& identifiant);
+// A value of an index line ("[NOMFIC]", "[IDA]", ...).
+QString ValeurIndex(const QString& ligne, const QString& cle);
+bool CodeAuteurExiste(const QStringList& index, const QString& code);
+
+// Fills the signed-in user from a record file name (with ".txt").
+void ChargeUtilisateur(const QString& nomFichier);
+// Writes the signed-in user's new record (a new file name is drawn when it has none). A password
+// typed in clear is stored as a hash. Returns false, after telling the user, when it cannot be written.
+bool SauveUtilisateur();
+// Checks a typed password against the signed-in user's stored one; a password still stored in the
+// older enciphered form is re-stored as a hash after a successful check.
+bool MotDePasseReconnu(const QString& tape);
+
+// An author code as stored: accents folded, capitals, trimmed.
+QString CodeAuteurNormalise(const QString& code);
+// The author code proposed from an identifier: its first three characters, normalised.
+QString CodeAuteurPropose(const QString& identifiant);
+// Day number (days since 30 December 1899, rounded) in capital hexadecimal, used in new names.
+QString NumeroDuJour();
