@@ -11,7 +11,9 @@ namespace plateforme {
 
 bool EcritAtomique(const QString& chemin, const QByteArray& octets) {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write must show in write() itself; an error while flushing a buffer at
+    // commit time can go unreported.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     if (fichier.write(octets) != octets.size()) {

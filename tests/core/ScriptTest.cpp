@@ -109,15 +109,17 @@ TEST_F(Script, EcritureEchoueeLaisseLAncienFichierIntact) {
     ASSERT_TRUE(EcritFichier(chemin, u"[A]ancien"_s));
     const QByteArray avant = LitOctets(chemin);
 
-    bool ecrit;
-    {
-        const DisquePlein disque(1024);
-        ecrit = EcritFichier(chemin, QString(100000, u'x'));
+    // A large text and a small one (which a buffered write would only send at commit time).
+    for (const auto& [limite, taille] : {std::pair<rlim_t, int>{1024, 100000}, {10, 100}}) {
+        bool ecrit;
+        {
+            const DisquePlein disque(limite);
+            ecrit = EcritFichier(chemin, QString(taille, u'x'));
+        }
+        EXPECT_FALSE(ecrit) << taille;
+        EXPECT_EQ(LitOctets(chemin), avant) << taille;
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"fiche.txt"_s});
     }
-
-    EXPECT_FALSE(ecrit);
-    EXPECT_EQ(LitOctets(chemin), avant);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"fiche.txt"_s});
     EXPECT_FALSE(EcritFichier(Chemin(u"pas/de/dossier.txt"_s), u"x"_s));
 }
 
