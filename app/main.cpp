@@ -15,10 +15,11 @@ int main(int argc, char** argv) {
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));
     if (!verrou.Acquiert()) {
-        LesMessages().Affiche(IconeMessage::Attention, QStringLiteral("Attention !"),
-                              QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
-                                             "Appuyez sur Alt-Tab pour la faire passer au premier plan. Cette "
-                                             "instance va se terminer."));
+        LesMessages().Affiche(
+            IconeMessage::Attention, QStringLiteral("Attention !"),
+            QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
+                           "Appuyez sur Alt-Tab pour la faire passer au premier plan. Cette "
+                           "instance va se terminer."));
         return 0;
     }
 

@@ -4,23 +4,13 @@
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/MediaEnregistre.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class MediaCompte final : public Media {
-public:
-    QString JoueSon(const QString&) override { return u"Success"_s; }
-    QString FermeTout() override {
-        ++fermetures;
-        return u"Success"_s;
-    }
-    void JoueCue(const QString&, bool) override {}
-    int fermetures = 0;
-};
 
 QDateTime Le(int jour, int mois, int annee, int heure = 12) {
     return QDateTime(QDate(annee, mois, jour), QTime(heure, 0));
@@ -76,7 +66,7 @@ TEST_F(MiseAJour, TableDesRappels) {
 }
 
 TEST_F(MiseAJour, SortieProposeEtLanceLaMiseAJour) {
-    auto media = std::make_unique<MediaCompte>();
+    auto media = std::make_unique<MediaEnregistre>();
     auto* compteur = media.get();
     G().services.media = std::move(media);
     auto lanceur = std::make_unique<LanceurEnregistre>();
@@ -87,7 +77,8 @@ TEST_F(MiseAJour, SortieProposeEtLanceLaMiseAJour) {
     // Not due: nothing asked, sounds closed all the same.
     Stocke(u"21-09-2027"_s);
     EtapesDeSortie();
-    EXPECT_EQ(compteur->fermetures, 1);
+    EXPECT_EQ(
+        compteur->appels.count(MediaEnregistre::Appel{MediaEnregistre::Operation::FermeTout, QString()}), 1);
     EXPECT_TRUE(messages->messages.isEmpty());
 
     // Due, updater present, Oui.

@@ -3,23 +3,11 @@
 #include "core/Script.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/MediaEnregistre.h"
 
 #include <QDir>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-class MediaCompte final : public Media {
-public:
-    QString JoueSon(const QString&) override { return u"Success"_s; }
-    QString FermeTout() override {
-        ++fermetures;
-        return u"Success"_s;
-    }
-    void JoueCue(const QString&, bool) override {}
-    int fermetures = 0;
-};
-} // namespace
 
 class FenetreDepart : public TestQuillane {};
 
@@ -28,10 +16,11 @@ TEST_F(FenetreDepart, DemarrageCompletPuisSortie) {
     QDir().mkpath(programme + u"Ressources"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLANE_PROGRAMME_DIR "/Ressources/icone.ico"),
                             programme + u"Ressources/icone.ico"_s));
-    ASSERT_TRUE(EcritOctets(programme + u"Ressources/param.txt"_s,
-                            "[APPLI]Quillane4\r\n[NOM_APPLI]Quillane4 - Classe de CE2\r\n[BILAN]{App}\\bilan\\\r\n"
-                            "[SORTIE]{App}\\sorties\\\r\n[DECOMPRESSION]{App}\\tampon\\\r\n"));
-    auto media = std::make_unique<MediaCompte>();
+    ASSERT_TRUE(
+        EcritOctets(programme + u"Ressources/param.txt"_s,
+                    "[APPLI]Quillane4\r\n[NOM_APPLI]Quillane4 - Classe de CE2\r\n[BILAN]{App}\\bilan\\\r\n"
+                    "[SORTIE]{App}\\sorties\\\r\n[DECOMPRESSION]{App}\\tampon\\\r\n"));
+    auto media = std::make_unique<MediaEnregistre>();
     auto* compte = media.get();
     G().services.media = std::move(media);
     G().ChaineEchange = u"reste d'avant"_s;
@@ -51,6 +40,7 @@ TEST_F(FenetreDepart, DemarrageCompletPuisSortie) {
     // The keyboard question came once, at the first start; every exit closed the sounds.
     ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->messages[0].texte.startsWith(u"Utilisez-vous un système sans clavier ?"_s));
-    EXPECT_EQ(compte->fermetures, 2);
+    EXPECT_EQ(compte->appels.count(MediaEnregistre::Appel{MediaEnregistre::Operation::FermeTout, QString()}),
+              2);
     EXPECT_TRUE(FichierExiste(programme + u"bilan/rappel_maj.txt"_s));
 }
