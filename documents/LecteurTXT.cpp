@@ -113,6 +113,7 @@ void LecteurTXT::Dispose(bool pleinEcran) {
 
 void LecteurTXT::AfficheDocument(const QString& chemin) {
     setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Document"));
+    document_ = chemin;
     const QString dossier = DossierDe(chemin);
     const DocumentTXT document = LitDocumentTXT(LitFichier(chemin));
 

@@ -24,6 +24,8 @@ public:
     EtiquetteCliquable* Btn(int index) const { return index == 0 ? suite_ : ecouter_; }
     // The invisible page frame, in pixels.
     QRect Cadre() const { return cadre_; }
+    // The document's full path, from [NOMFIC]; "" in report mode.
+    QString Document() const { return document_; }
     // The sound "Ecouter" plays; "" when the document has none.
     QString CheminSon() const { return son_; }
     double FacteurPolice() const { return echelle_.Facteur(); }
@@ -45,6 +47,7 @@ private:
     Echelle echelle_;
     QRectF cadreUnites_;
     QRect cadre_;
+    QString document_;
     QString son_;
     QLabel* consigne_;
     QLabel* apercu_;
