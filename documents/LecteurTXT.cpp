@@ -131,9 +131,11 @@ void LecteurTXT::AfficheDocument(const QString& chemin) {
         LeMedia().JoueSon(son_);
     }
 
-    if (!document.image.isEmpty() && EstNomSimple(document.image)) {
-        const QString images = G().LeconEnCours ? G().dossiers.Tampon
-                                                : G().CoursCourant + QStringLiteral("img") + QDir::separator();
+    // During a lesson the picture was unpacked with the document; otherwise it is in the course.
+    const QString images = G().LeconEnCours ? G().dossiers.Tampon
+                           : G().CoursCourant.isEmpty() ? QString()
+                                                        : G().CoursCourant + QStringLiteral("img") + QDir::separator();
+    if (!document.image.isEmpty() && EstNomSimple(document.image) && !images.isEmpty()) {
         QImageReader lecteur(images + document.image);
         lecteur.setDecideFormatFromContent(true);
         const QImage image = lecteur.read();

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A key of a file in a folder that may not be set (no course chosen, no unpacking folder): an empty
+// folder would mean the working folder, which holds neither.
+QString LitCleDans(const QString& dossier, const QString& fichier, const QString& cle) {
+    return dossier.isEmpty() ? QString() : LitCleFichier(cle, dossier + fichier);
+}
+
 QString Deux(qint64 nombre) {
     return QStringLiteral("%1").arg(nombre, 2, 10, QLatin1Char('0'));
 }
@@ -45,8 +51,8 @@ QString FichierBilans() {
 
 void EnregistreBilan(const QDateTime& debut, bool avecBilan, QWidget* parent) {
     const QDateTime fin = LHorloge().Maintenant();
-    const QString cours = LitCleFichier(QStringLiteral("[TITRE]"), G().CoursCourant + QStringLiteral("descr.txt"));
-    const QString lecon = LitCleFichier(QStringLiteral("[TITRE]"), G().dossiers.Tampon + kNomScript);
+    const QString cours = LitCleDans(G().CoursCourant, QStringLiteral("descr.txt"), QStringLiteral("[TITRE]"));
+    const QString lecon = LitCleDans(G().dossiers.Tampon, kNomScript, QStringLiteral("[TITRE]"));
     const QString texte = TexteBilan(G().Bilan, fin.date(), cours, lecon, DureeLecon(debut.secsTo(fin)));
 
     if (avecBilan) {

@@ -57,7 +57,8 @@ void JoueLecon(QWidget* parent) {
     auto& g = G();
     const bool avecBilan = EstActif(LitCleFichier(QStringLiteral("[AVEC_BILAN]"), FichierParametresPartages()));
     const QDateTime debut = LHorloge().Maintenant();
-    const QString description = LitFichier(g.dossiers.Tampon + kNomScript);
+    // Without an unpacking folder there is no lesson (and the working folder is not one).
+    const QString description = g.dossiers.Tampon.isEmpty() ? QString() : LitFichier(g.dossiers.Tampon + kNomScript);
     g.Bilan = BilanLecon{};
     g.LeconEnCours = true;
 

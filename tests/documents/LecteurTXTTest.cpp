@@ -331,3 +331,42 @@ TEST_F(LecteurTexteImage, ModeBilan) {
     QTest::keyClick(&lecteur, Qt::Key_Return);
     EXPECT_FALSE(lecteur.isVisible());
 }
+
+TEST_F(LecteurTexteImage, SansCoursNiTamponPasDImage) {
+    // Pictures where an empty folder would lead: the working folder.
+    const QString travail = Chemin(u"travail"_s);
+    ASSERT_TRUE(QDir().mkpath(travail + u"/img"_s));
+    ASSERT_TRUE(EcritImage(travail + u"/photo.bmp"_s, {8, 8}));
+    ASSERT_TRUE(EcritImage(travail + u"/img/photo.bmp"_s, {8, 8}));
+    const QString courant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(travail));
+    const QString document = u"[TEXTE]Texte\r\n[IMG]photo.bmp\r\n[IW]500\r\n[IH]500"_s;
+    G().CoursCourant.clear();
+    auto lecteur = Ouvre(document);
+    EXPECT_FALSE(lecteur->Apercu()->isVisibleTo(lecteur.get()));
+    G().LeconEnCours = true;
+    G().dossiers.Tampon.clear();
+    lecteur = Ouvre(document);
+    EXPECT_FALSE(lecteur->Apercu()->isVisibleTo(lecteur.get()));
+    QDir::setCurrent(courant);
+}
+
+TEST_F(LecteurTexteImage, LesBoutonsSeSurlignentSousLePointeur) {
+    const auto lecteur = Ouvre(u"[TEXTE]Bonjour\r\n[SON]voix.mp3"_s);
+    lecteur->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lecteur.get()));
+    const auto* suite = lecteur->Btn(0);
+    const auto* ecouter = lecteur->Btn(1);
+    lecteur->Btn(1)->setFocus();
+    EXPECT_TRUE(ecouter->EstSurlignee());
+    EXPECT_FALSE(suite->EstSurlignee());
+    EXPECT_EQ(ecouter->palette().color(QPalette::WindowText), G().reglages.CouleurSurlignee);
+    QTest::mouseMove(lecteur->Btn(0));
+    EXPECT_TRUE(suite->EstSurlignee());
+    EXPECT_FALSE(ecouter->EstSurlignee());
+    QTest::mouseMove(lecteur.get(), QPoint(500, 300));
+    EXPECT_FALSE(suite->EstSurlignee());
+    EXPECT_EQ(suite->palette().color(QPalette::WindowText), G().reglages.CouleurNormale);
+    EXPECT_EQ(suite->accessibleName(), u"Suite"_s);
+    EXPECT_EQ(ecouter->accessibleName(), u"Ecouter"_s);
+}

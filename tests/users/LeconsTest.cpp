@@ -267,3 +267,15 @@ TEST_F(ListesLecons, LigneDeLeconDepuisLIndex) {
         EXPECT_TRUE(ArchiveDeLecon(LigneLecon(ligne)).isEmpty()) << ligne.toStdString();
     }
 }
+
+TEST_F(JoueLeconTest, SansDossierDeDecompressionRienNeSeJoue) {
+    ConnecteEleve();
+    EcritScript(u"Leçon"_s, {u"[00]Un|TRO_A.txt"_s});
+    const QString courant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(G().dossiers.Tampon)); // the working folder holds a "script.dat"
+    G().dossiers.Tampon.clear();
+    JoueLecon();
+    QDir::setCurrent(courant);
+    EXPECT_EQ(NomsOuverts(), QStringList{u"bilan"_s});
+    EXPECT_TRUE(ouvertures[0].texte.contains(u"              Leçon : \n"_s));
+}
