@@ -1,6 +1,7 @@
 #include "core/Globales.h"
 #include "core/Info.h"
 #include "core/Messages.h"
+#include "documents/EnregistrementDocuments.h"
 #include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
 #include "users/Depart.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     G().services.media = std::make_unique<ModuleMultimedia>(); // opens the sound device on first use
+    EnregistreLecteursDocuments();
     Depart depart;
     depart.Demarre(QCoreApplication::applicationDirPath());
     application.setWindowIcon(depart.windowIcon());

@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "core/Script.h"
 #include "core/TexteUtil.h"
+#include "modules/IndexationModule.h"
 #include "users/Comptes.h"
 
 #include <QDir>
@@ -18,6 +19,11 @@ QString DossierBases() {
 
 QString LigneDeListe(const QString& titre, const QString& suite) {
     return titre.leftJustified(80, u' ', true) + u'|' + suite;
+}
+
+QString LigneLecon(const QString& ligneIndex) {
+    const LigneIndex lue = LitLigneIndex(ligneIndex);
+    return LigneDeListe(lue.titre, lue.fichier);
 }
 
 QString SuiteDeLigne(const QString& ligne) {
@@ -44,7 +50,7 @@ QStringList ListeLecons(const QString& dossierCours) {
                      index);
     QStringList lignes;
     for (const auto& ligne : index) {
-        lignes.append(LigneDeListe(ligne.section(u'|', -1), ligne.section(u'|', 0, 0)));
+        lignes.append(LigneLecon(ligne));
     }
     TrieListe(lignes);
     return lignes;

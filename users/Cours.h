@@ -5,8 +5,13 @@
 
 // Courses ("Bases\" folders with a "descr.txt") and their lessons, as the start window lists them.
 
-// A list line: the title padded with spaces or cut to 80 characters, "|", then the hidden part.
+// A line of the course list or of the lesson list: the title padded with spaces (or cut) to 80
+// characters, "|", then what the line leads to (a course folder, a lesson archive's file name),
+// out of sight. Sorting such lines sorts by title; two lines of the same title both stay.
 QString LigneDeListe(const QString& titre, const QString& suite);
+// The lesson list's line of a lesson index line ("archive|...|title"): the title is the text after
+// the last "|", the archive the text before the first "|" ("" when it is not a bare file name).
+QString LigneLecon(const QString& ligneIndex);
 // The hidden part of a list line (text after the first "|").
 QString SuiteDeLigne(const QString& ligne);
 

@@ -8,6 +8,7 @@
 #include "users/ClavierDepart.h"
 #include "users/Comptes.h"
 #include "users/Cours.h"
+#include "users/Lecons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -201,8 +202,11 @@ void Depart::AfficheEtat() {
     } else if (lignes_[0]->isVisible()) {
         lignes_[0]->setFocus();
     }
-    // Last, since moving the focus may have highlighted a line on its way.
-    Surligne(d.ligne0Surlignee || !saisie_->text().isEmpty() ? 0 : -1);
+    // Last, since moving the focus may have highlighted a line on its way. A list that holds the
+    // focus with a line chosen counts as a click in it, so Enter takes that line.
+    const auto* liste = qobject_cast<const QListWidget*>(focusWidget());
+    const bool listeChoisie = liste != nullptr && liste->currentRow() >= 0;
+    Surligne(d.ligne0Surlignee || !saisie_->text().isEmpty() || listeChoisie ? 0 : -1);
 }
 
 void Depart::RemplitCours(const QString& aSelectionner) {
@@ -318,10 +322,7 @@ void Depart::ChoixEtat(int ligne) {
             break;
         }
         case MenuAuteur:
-            if (ouvreEditeurModules) {
-                ouvreEditeurModules();
-            }
-            break;
+            break; // the module editor opens here once it exists
         case ChoixCours:
             listeCours_->hide();
             listeLecons_->clear();
@@ -339,8 +340,8 @@ void Depart::ChoixEtat(int ligne) {
             }
             break;
         case ChoixLecon:
-            if (listeLecons_->currentItem() != nullptr && lanceLecon) {
-                lanceLecon(listeLecons_->currentItem()->text());
+            if (listeLecons_->currentItem() != nullptr) {
+                LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
             }
             break;
         default:
@@ -348,8 +349,6 @@ void Depart::ChoixEtat(int ligne) {
         }
     } else if (etat_ == CodeSecurite && ligne == 2) {
         suivant = InscritEleve() ? ChoixCours : etat_;
-    } else if (etat_ == MenuAuteur && ligne == 2 && ouvreGestion) {
-        ouvreGestion();
     }
     etat_ = suivant;
     AfficheEtat();

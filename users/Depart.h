@@ -4,7 +4,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class ClavierDepart;
 class EtiquetteCliquable;
@@ -26,12 +25,6 @@ public:
     void AfficheEtat();
     void ChoixEtat(int ligne);
     int Etat() const { return etat_; }
-
-    // What state 13 does with the selected lesson line (the lesson runner, set at start-up).
-    std::function<void(const QString& ligneLecon)> lanceLecon;
-    // The author's windows opened from state 10 (module editor, management screen).
-    std::function<void()> ouvreEditeurModules;
-    std::function<void()> ouvreGestion;
 
     EtiquetteCliquable* EtiqSensible(int i) const { return lignes_[static_cast<std::size_t>(i)]; }
     QLineEdit* Saisie() const { return saisie_; }

@@ -1,0 +1,209 @@
+#include "documents/LecteurTXT.h"
+
+#include "core/EtiquetteCliquable.h"
+#include "core/Globales.h"
+#include "core/NomSimple.h"
+#include "core/Script.h"
+#include "documents/DocumentTXT.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize kTailleBase{1024, 576};
+constexpr double kLargeurUnites = 1000;
+constexpr double kHauteurUnites = 500;
+constexpr double kTailleBoutons = 14;
+constexpr double kTailleConsigne = 14;
+constexpr double kTailleRapport = 16;
+
+// The document's folder: its path up to the last separator, which it keeps.
+QString DossierDe(const QString& chemin) {
+    const qsizetype fin = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
+    return chemin.left(fin + 1);
+}
+
+QFont Police(const QString& famille, double points, bool gras = false) {
+    QFont police(famille);
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    return police;
+}
+
+// The size of a one-line label holding its text in its font, as the program's auto-sized labels.
+QSize TailleTexte(const QLabel& etiquette) {
+    const QFontMetrics mesure(etiquette.font());
+    return {mesure.horizontalAdvance(etiquette.text()) + 4, mesure.height() + 2};
+}
+
+} // namespace
+
+LecteurTXT::LecteurTXT(QWidget* parent)
+    : QDialog(parent), echelle_(kTailleBase, kLargeurUnites, kHauteurUnites, kTailleBase.height()),
+      consigne_(new QLabel(this)), apercu_(new QLabel(this)), texte_(new QLabel(this)),
+      suite_(new EtiquetteCliquable(QStringLiteral("Suite"), this)),
+      ecouter_(new EtiquetteCliquable(QStringLiteral("Ecouter"), this)) {
+    setObjectName(QStringLiteral("LecteurTXT"));
+    consigne_->setObjectName(QStringLiteral("EtiqTexte_0"));
+    texte_->setObjectName(QStringLiteral("EtiqTexte_1"));
+    apercu_->setObjectName(QStringLiteral("Apercu"));
+    suite_->setObjectName(QStringLiteral("Btn_0"));
+    ecouter_->setObjectName(QStringLiteral("Btn_1"));
+    setMouseTracking(true);
+    for (QLabel* etiquette : {consigne_, texte_}) {
+        etiquette->setTextFormat(Qt::PlainText);
+    }
+    apercu_->setScaledContents(true);
+    apercu_->hide();
+    texte_->hide();
+    ecouter_->hide();
+
+    const QString echange = G().ChaineEchange;
+    G().ChaineEchange.clear();
+    modeBilan_ = echange.contains(QStringLiteral("[ATR]"));
+    const bool pleinEcran = !modeBilan_ && (LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange) == u"1" ||
+                                            G().reglages.PleinEcran);
+    Dispose(pleinEcran);
+    if (modeBilan_) {
+        AfficheBilan(echange);
+    } else {
+        AfficheDocument(LitCle(QStringLiteral("[NOMFIC]"), echange));
+    }
+
+    connect(suite_, &EtiquetteCliquable::clique, this, &QDialog::accept);
+    connect(ecouter_, &EtiquetteCliquable::clique, this, [this] { LeMedia().JoueSon(son_); });
+    connect(suite_, &EtiquetteCliquable::survolee, this, [this] { Survole(suite_); });
+    connect(ecouter_, &EtiquetteCliquable::survolee, this, [this] { Survole(ecouter_); });
+}
+
+void LecteurTXT::Dispose(bool pleinEcran) {
+    QSize taille = kTailleBase;
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (pleinEcran && ecran != nullptr) {
+        taille = TaillePleinEcran(ecran->geometry().size(), 1, 1);
+    }
+    setFixedSize(taille);
+    if (pleinEcran && ecran != nullptr) {
+        move(ecran->geometry().center() - rect().center());
+    }
+    echelle_ = Echelle(taille, kLargeurUnites, kHauteurUnites, kTailleBase.height());
+
+    consigne_->setFont(Police(QStringLiteral("Arial"), echelle_.Police(kTailleConsigne)));
+    QPalette gris = consigne_->palette();
+    gris.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    consigne_->setPalette(gris);
+    for (EtiquetteCliquable* bouton : {suite_, ecouter_}) {
+        bouton->setFont(Police(QStringLiteral("Arial"), echelle_.Police(kTailleBoutons)));
+        bouton->AjusteATexte();
+    }
+    const double hauteurSuite = echelle_.UnitesY(suite_->height());
+    const double largeurSuite = echelle_.UnitesX(suite_->width());
+    const double gaucheSuite = 985 - largeurSuite;
+    const double hautSuite = 495 - hauteurSuite;
+    suite_->move(echelle_.X(gaucheSuite), echelle_.Y(hautSuite));
+    ecouter_->move(echelle_.X(gaucheSuite - 5 - echelle_.UnitesX(ecouter_->width())), echelle_.Y(hautSuite));
+    consigne_->move(echelle_.X(5), echelle_.Y(5));
+}
+
+void LecteurTXT::AfficheDocument(const QString& chemin) {
+    setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Document"));
+    document_ = chemin;
+    const QString dossier = DossierDe(chemin);
+    const DocumentTXT document = LitDocumentTXT(LitFichier(chemin));
+
+    consigne_->setText(document.consigne);
+    consigne_->resize(TailleTexte(*consigne_));
+    const double hauteurConsigne = echelle_.UnitesY(consigne_->height());
+    cadreUnites_ = QRectF(5, 5 + hauteurConsigne + 5, 990,
+                          500 - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
+    cadre_ = echelle_.Rect(cadreUnites_.x(), cadreUnites_.y(), cadreUnites_.width(), cadreUnites_.height());
+
+    // A name that is not a bare file name would lead out of the document's folder: no sound then.
+    if (!document.son.isEmpty() && EstNomSimple(document.son)) {
+        son_ = dossier + document.son;
+        ecouter_->show();
+        LeMedia().JoueSon(son_);
+    }
+
+    // During a lesson the picture was unpacked with the document; otherwise it is in the course.
+    const QString images = G().LeconEnCours ? G().dossiers.Tampon
+                           : G().CoursCourant.isEmpty() ? QString()
+                                                        : G().CoursCourant + QStringLiteral("img") + QDir::separator();
+    if (!document.image.isEmpty() && EstNomSimple(document.image) && !images.isEmpty()) {
+        QImageReader lecteur(images + document.image);
+        lecteur.setDecideFormatFromContent(true);
+        const QImage image = lecteur.read();
+        // A picture that cannot be read is left out; the rest of the document still shows.
+        if (!image.isNull()) {
+            const QRectF boite = PlaceDansCadre(cadreUnites_, document.boiteImage);
+            apercu_->setPixmap(QPixmap::fromImage(image));
+            apercu_->setGeometry(echelle_.Rect(boite.x(), boite.y(), boite.width(), boite.height()));
+            apercu_->show();
+        }
+    }
+
+    if (document.texte.isEmpty()) {
+        return;
+    }
+    const QRectF boite = PlaceDansCadre(cadreUnites_, document.boiteTexte);
+    texte_->setGeometry(echelle_.Rect(boite.x(), boite.y(), boite.width(), boite.height()));
+    texte_->setFont(Police(document.police, echelle_.Police(document.taille), document.gras));
+    QPalette couleur = texte_->palette();
+    couleur.setColor(QPalette::WindowText, document.couleur);
+    texte_->setPalette(couleur);
+    texte_->setAlignment(document.alignement | Qt::AlignTop);
+    texte_->setWordWrap(true);
+    texte_->setText(document.texte);
+    texte_->show();
+    texte_->raise();
+}
+
+void LecteurTXT::AfficheBilan(const QString& bilan) {
+    setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Bilan"));
+    consigne_->resize(TailleTexte(*consigne_));
+    const double hauteurConsigne = echelle_.UnitesY(consigne_->height());
+    cadreUnites_ = QRectF(5, 5 + hauteurConsigne + 5, 990,
+                          500 - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
+    cadre_ = echelle_.Rect(cadreUnites_.x(), cadreUnites_.y(), cadreUnites_.width(), cadreUnites_.height());
+    texte_->setGeometry(cadre_);
+    texte_->setFont(Police(QStringLiteral("Courier New"), kTailleRapport, true));
+    texte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    texte_->setText(TexteRapport(bilan));
+    texte_->show();
+}
+
+void LecteurTXT::Survole(EtiquetteCliquable* survolee) {
+    suite_->SetSurlignee(survolee == suite_);
+    ecouter_->SetSurlignee(survolee == ecouter_);
+}
+
+void LecteurTXT::mouseMoveEvent(QMouseEvent* evenement) {
+    Survole(nullptr);
+    QDialog::mouseMoveEvent(evenement);
+}
+
+void LecteurTXT::keyPressEvent(QKeyEvent* evenement) {
+    switch (evenement->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return;
+    case Qt::Key_Escape:
+        // Only "Suite" and Enter leave a document; Escape is the exercise screens' Abandonner.
+        return;
+    default:
+        QDialog::keyPressEvent(evenement);
+    }
+}
+
+void LecteurTXT::done(int resultat) {
+    LeMedia().FermeTout();
+    G().ChaineEchange.clear();
+    QDialog::done(resultat);
+}

@@ -1,0 +1,82 @@
+#include "users/Lecons.h"
+
+#include "core/CurseurOccupe.h"
+#include "core/Demarrage.h"
+#include "core/FenetreModale.h"
+#include "core/Globales.h"
+#include "core/NomSimple.h"
+#include "core/Script.h"
+#include "core/TypesEcrans.h"
+#include "modules/C_EncapsulationZIP.h"
+#include "modules/IndexationModule.h"
+#include "users/Bilans.h"
+#include "users/Cours.h"
+
+#include <QDir>
+
+namespace {
+
+// The text after the first "|"; the whole value when there is none.
+QString ApresPremiereBarre(const QString& valeur) {
+    return valeur.mid(valeur.indexOf(u'|') + 1);
+}
+
+} // namespace
+
+QString ArchiveDeLecon(const QString& ligneLecon) {
+    const QString nom = ApresPremiereBarre(ligneLecon);
+    if (!EstNomSimple(nom)) {
+        return {};
+    }
+    return G().CoursCourant + QStringLiteral("mod") + QDir::separator() + nom;
+}
+
+QString CleEcran(int numero) {
+    return u'[' + QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')) + u']';
+}
+
+void LanceLecon(const QString& archive, QWidget* parent) {
+    {
+        const CurseurOccupe occupe;
+        DecompresseModule(G().dossiers.Tampon, archive);
+    }
+    JoueLecon(parent);
+}
+
+void JoueLecon(QWidget* parent) {
+    auto& g = G();
+    const bool avecBilan =
+        EstActif(LitCleFichier(QStringLiteral("[AVEC_BILAN]"), FichierParametresPartages()));
+    const QDateTime debut = LHorloge().Maintenant();
+    // Without an unpacking folder there is no lesson (and the working folder is not one).
+    const QString description =
+        g.dossiers.Tampon.isEmpty() ? QString() : LitFichier(g.dossiers.Tampon + kNomScript);
+    g.Bilan = BilanLecon{};
+    g.LeconEnCours = true;
+
+    for (int numero = 0;; ++numero) {
+        const QString valeur = LitCle(CleEcran(numero), description);
+        if (valeur.isEmpty()) {
+            break;
+        }
+        const QString nom = ApresPremiereBarre(valeur);
+        g.ChaineEchange = QStringLiteral("[NOMFIC]") + g.dossiers.Tampon + nom;
+        // A name from the lesson's own file may only name a file of DossierTampon; like a name
+        // of no known kind, it opens nothing and the lesson goes on.
+        const TypeEcran* type = EstNomSimple(nom) ? TypeDuFichier(nom) : nullptr;
+        if (type != nullptr) {
+            if (auto ecran = CreeLecteur(*type, parent)) {
+                OuvreModal(*ecran);
+            }
+        }
+        if (g.Bilan.Abandon != 0) {
+            break;
+        }
+        g.ChaineEchange.clear();
+    }
+
+    if (g.Bilan.Abandon == 0) {
+        EnregistreBilan(debut, avecBilan, parent);
+    }
+    g.LeconEnCours = false;
+}
