@@ -38,6 +38,6 @@ QColor CouleurDocument(const QString& valeur);
 // it to the frame; a negative size counts as none.
 QRectF PlaceDansCadre(const QRectF& cadre, const BoiteMillemes& boite);
 
-// The report window's text (Part 2.3) from a lesson record: two empty lines, then the labelled
+// The report window's text from a lesson record: two empty lines, then the labelled
 // lines, each label padded on the left to 22 characters so that the colons line up.
 QString TexteRapport(const QString& bilan);

@@ -8,9 +8,9 @@
 class QLabel;
 class EtiquetteCliquable;
 
-// The text-with-image reader (Part 4.1). In: ChaineEchange "[NOMFIC]" + the document's full path and
-// optionally "[PLEIN_ECRAN]1"; or a lesson record (it holds "[ATR]"), shown as the lesson report
-// (Part 2.3). Reads and empties ChaineEchange at load; on closing stops the sounds and empties it.
+// The text-with-image reader. In: ChaineEchange "[NOMFIC]" + the document's full path and
+// optionally "[PLEIN_ECRAN]1"; or a lesson record (it holds "[ATR]"), shown as the lesson report.
+// Reads and empties ChaineEchange at load; on closing stops the sounds and empties it.
 class LecteurTXT : public QDialog {
     Q_OBJECT
 public:
