@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
+#include "screens/EnregistrementEcrans.h"
 #include "users/Depart.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
 
     G().services.media = std::make_unique<ModuleMultimedia>(); // opens the sound device on first use
+    EnregistreLecteursExercices();
     Depart depart;
     depart.Demarre(QCoreApplication::applicationDirPath());
     application.setWindowIcon(depart.windowIcon());

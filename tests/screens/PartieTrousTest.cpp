@@ -2,6 +2,7 @@
 // autocorrection, the check and Passer, with their counters and error line.
 #include "screens/PartieTrous.h"
 #include "core/Hasard.h"
+#include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
 
 using namespace Qt::StringLiterals;

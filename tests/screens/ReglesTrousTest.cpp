@@ -4,6 +4,7 @@
 #include "screens/EtiquettesTrous.h"
 #include "screens/SuiviEcran.h"
 #include "screens/TexteTrous.h"
+#include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
 
 #include <QSet>
