@@ -110,20 +110,7 @@ void ExoTrous::CreeElements() {
         etiquettes_.append(etiquette);
     }
     const int nombreTrous = static_cast<int>(partie_->EnJeu().size());
-    trous_.reserve(nombreTrous);
-    for (int i = 0; i < nombreTrous; ++i) {
-        auto* trou = new SaisieTrou(i, mots_);
-        connect(trou, &QLineEdit::textEdited, this,
-                [this, i](const QString& texte) { SaisitDansTrou(i, texte); });
-        connect(trou, &SaisieTrou::active, this, [this](int index) {
-            if (partie_) {
-                partie_->ActiveTrou(index);
-                Affiche();
-            }
-        });
-        connect(trou, &SaisieTrou::clique, this, [this](int index) { Traite(partie_->ClicTrou(index)); });
-        trous_.append(trou);
-    }
+    trous_.fill(nullptr, nombreTrous); // each box is made when its hole first comes into the canvas
 
     elements_ = DecoupeTexte(exercice_.texte, partie_->Trous());
     largeursMots_.resize(elements_.size());
@@ -148,9 +135,40 @@ void ExoTrous::DimensionneTrous() {
     }
     largeurTrou_ = std::round(largeur);
     largeursTrous_.fill(largeurTrou_ + marge_, trous_.size());
-    for (auto* trou : trous_) {
-        trou->setMaxLength(longueurMax_);
+}
+
+SaisieTrou* ExoTrous::SaisieDuTrou(int trou) {
+    if (trous_[trou]) {
+        return trous_[trou];
     }
+    auto* saisie = new SaisieTrou(trou, mots_);
+    saisie->setMaxLength(longueurMax_);
+    connect(saisie, &QLineEdit::textEdited, this,
+            [this, trou](const QString& texte) { SaisitDansTrou(trou, texte); });
+    connect(saisie, &SaisieTrou::active, this, [this](int index) {
+        if (partie_) {
+            partie_->ActiveTrou(index);
+            Affiche();
+        }
+    });
+    connect(saisie, &SaisieTrou::clique, this, [this](int index) { Traite(partie_->ClicTrou(index)); });
+    // The focus order follows the holes' order, whenever a box is made.
+    for (int precedent = trou - 1; precedent >= 0; --precedent) {
+        if (trous_[precedent]) {
+            QWidget::setTabOrder(trous_[precedent], saisie);
+            break;
+        }
+    }
+    trous_[trou] = saisie;
+    const TrouEnJeu& etat = partie_->EnJeu()[trou];
+    saisie->setText(etat.texte);
+    saisie->AppliqueEtat(etat.etat, EnSaisie(), !EnSaisie());
+    const QPointF place = PlaceTrou(trou);
+    if (place.y() >= 0) {
+        saisie->setGeometry(LEchelle().Rect(place.x(), place.y(), largeursTrous_[trou], hauteurTrou_));
+        saisie->show();
+    }
+    return saisie;
 }
 
 void ExoTrous::DisposeEtiqAPlacer() {
@@ -202,16 +220,20 @@ void ExoTrous::Condense(bool ajuste) {
     QList<QPointF> places =
         ::Condense(elements_, largeursMots_, largeursTrous_, yTexte_, PasDeLigne(hauteurTrou_));
     const Echelle& e = LEchelle();
+    mots_->PlaceMots(places, e);
     for (int i = 0; i < trous_.size(); ++i) {
         const int k = elementDuTrou_[i];
         if (k < 0) {
-            trous_[i]->hide(); // nested in another hole's braces: never laid out
+            continue; // nested in another hole's braces: never laid out, never made
+        }
+        // A text too long for the canvas leaves its last holes below it: their boxes wait.
+        if (!trous_[i] && places[k].y() >= kHauteurCanevas) {
             continue;
         }
-        trous_[i]->setGeometry(e.Rect(places[k].x(), places[k].y(), largeursTrous_[i], hauteurTrou_));
-        trous_[i]->show();
+        SaisieTrou* trou = SaisieDuTrou(i);
+        trou->setGeometry(e.Rect(places[k].x(), places[k].y(), largeursTrous_[i], hauteurTrou_));
+        trou->show();
     }
-    mots_->PlaceMots(std::move(places), e);
 }
 
 QPointF ExoTrous::PlaceTrou(int trou) const {
@@ -225,11 +247,11 @@ void ExoTrous::Commence() {
     Condense(false);
     if (EnSaisie()) {
         AfficheClavier(true);
-        trous_[partie_->TrouCourant()]->setFocus();
+        SaisieDuTrou(partie_->TrouCourant())->setFocus();
     } else {
         // The keyboard starts where the pupil acts: on the pool, or on the holes for the sequence.
         QWidget* premier =
-            exercice_.mode == ModeTrous::Etiquettes ? static_cast<QWidget*>(etiquettes_[0]) : trous_[0];
+            exercice_.mode == ModeTrous::Etiquettes ? static_cast<QWidget*>(etiquettes_[0]) : SaisieDuTrou(0);
         premier->setFocus();
     }
 }
@@ -241,6 +263,9 @@ void ExoTrous::Affiche() {
     const bool saisie = EnSaisie();
     const auto& enJeu = partie_->EnJeu();
     for (int i = 0; i < trous_.size(); ++i) {
+        if (!trous_[i]) {
+            continue;
+        }
         if (trous_[i]->text() != enJeu[i].texte) {
             trous_[i]->setText(enJeu[i].texte);
         }
@@ -284,7 +309,7 @@ void ExoTrous::Traite(const Effet& effet) {
         return;
     }
     if (effet.focus >= 0) {
-        trous_[effet.focus]->setFocus();
+        SaisieDuTrou(effet.focus)->setFocus();
     }
 }
 
@@ -309,7 +334,7 @@ bool ExoTrous::Verifie(bool passer) {
         return true;
     }
     if (effet.focus >= 0) {
-        trous_[effet.focus]->setFocus();
+        SaisieDuTrou(effet.focus)->setFocus();
     }
     return false;
 }
@@ -324,7 +349,7 @@ void ExoTrous::CacheElementsMobiles() {
 bool ExoTrous::AvanceAuTrouSuivant() {
     const int suivant = partie_->TrouSuivant();
     if (suivant >= 0) {
-        trous_[suivant]->setFocus(Qt::TabFocusReason);
+        SaisieDuTrou(suivant)->setFocus(Qt::TabFocusReason);
     }
     return true; // with no open hole further on, the focus stays
 }
@@ -346,7 +371,7 @@ void ExoTrous::ToucheClavier(const QString& caractere) {
     if (!partie_ || !EnSaisie() || suivi_.fige) {
         return;
     }
-    SaisieTrou* trou = trous_[partie_->TrouCourant()];
+    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
     if (trou->isReadOnly()) {
         return; // a hole already found
     }
@@ -360,7 +385,7 @@ void ExoTrous::EffaceClavier() {
     if (!partie_ || !EnSaisie() || suivi_.fige) {
         return;
     }
-    SaisieTrou* trou = trous_[partie_->TrouCourant()];
+    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
     if (trou->isReadOnly()) {
         return;
     }

@@ -22,7 +22,10 @@ public:
     ~ExoTrous() override;
 
     const PartieTrous* Partie() const { return partie_.get(); }
+    // The box of each hole; a hole not yet laid out inside the canvas has none (nullptr).
     const QList<SaisieTrou*>& SaisiesTrous() const { return trous_; }
+    // The box of a hole, made now if it had none.
+    SaisieTrou* SaisieDuTrou(int trou);
     // Label mode: one per pool entry; sequential mode: the single label.
     const QList<EtiquetteAPlacer*>& EtiquettesAPlacer() const { return etiquettes_; }
     QFrame* LigneEtiquettes() const { return ligneEtiquettes_; }

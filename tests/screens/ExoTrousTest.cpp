@@ -268,3 +268,24 @@ TEST_F(ExoTrousTest, AccoladeSansFermeture) {
     QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
     EXPECT_EQ(G().Bilan.Termines, 1);
 }
+
+TEST_F(ExoTrousTest, TexteTropLongPourLeCanevas) {
+    QString texte;
+    for (int ligne = 1; ligne <= 40; ++ligne) {
+        texte += u"Ligne %1 : {mot}.|"_s.arg(ligne);
+    }
+    auto ecran = Ouvre(u"[EXERCICE]"_s + texte);
+    const auto& trous = ecran->SaisiesTrous();
+    ASSERT_EQ(trous.size(), 40);
+    // The holes inside the canvas have their box; the last ones, far below, wait for one.
+    EXPECT_TRUE(trous[0]);
+    EXPECT_FALSE(trous[39]);
+    EXPECT_GT(ecran->PlaceTrou(39).y(), 500);
+    // The keyboard still reaches them, in order.
+    for (int i = 1; i < 40; ++i) {
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(trous[39]);
+    EXPECT_EQ(Focus(), trous[39]);
+    EXPECT_GT(trous[39]->y(), ecran->height());
+}
