@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -94,15 +95,20 @@ void BM_OuvertureJusquALaMiseEnPage(benchmark::State& etat) {
     const Exercice exercice(static_cast<int>(etat.range(0)));
     const double avant = TasEnUsageMo();
     double ouverte = 0;
+    double boites = 0;
     for (auto _ : etat) {
         auto ecran = Ouvre(exercice);
         benchmark::DoNotOptimize(ecran->PlaceTrou(0));
         etat.PauseTiming();
         ouverte = TasEnUsageMo() - avant;
+        const auto& trous = ecran->SaisiesTrous();
+        boites = static_cast<double>(
+            std::count_if(trous.begin(), trous.end(), [](auto* t) { return t != nullptr; }));
         ecran.reset();
         etat.ResumeTiming();
     }
     etat.counters["fenetre_Mo"] = ouverte;
+    etat.counters["boites"] = boites; // holes inside the canvas, each with its box
     etat.counters["pic_Mo"] = PicMemoireMo();
 }
 
