@@ -40,6 +40,13 @@ bool EstVerrouille(EtatTrou etat) {
            etat == EtatTrou::Resolu;
 }
 
+// Labels and locked holes show no caret: a keyboard user sees where the focus is by this frame.
+void CadreDeFocus(QWidget& widget, const QColor& couleur) {
+    QPainter peintre(&widget);
+    peintre.setPen(QPen(couleur, 1, Qt::DashLine));
+    peintre.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
 bool EstActivation(const QKeyEvent* evenement) {
     return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
            evenement->key() == Qt::Key_Space;
@@ -99,6 +106,13 @@ void SaisieTrou::keyPressEvent(QKeyEvent* evenement) {
     QLineEdit::keyPressEvent(evenement);
 }
 
+void SaisieTrou::paintEvent(QPaintEvent* evenement) {
+    QLineEdit::paintEvent(evenement);
+    if (!saisieLibre_ && hasFocus()) {
+        CadreDeFocus(*this, palette().color(QPalette::Text));
+    }
+}
+
 void SaisieTrou::focusInEvent(QFocusEvent* evenement) {
     QLineEdit::focusInEvent(evenement);
     Q_EMIT active(index_);
@@ -142,6 +156,13 @@ void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
         return;
     }
     QLabel::keyPressEvent(evenement);
+}
+
+void EtiquetteAPlacer::paintEvent(QPaintEvent* evenement) {
+    QLabel::paintEvent(evenement);
+    if (hasFocus()) {
+        CadreDeFocus(*this, palette().color(QPalette::WindowText));
+    }
 }
 
 ZoneMots::ZoneMots(QWidget* parent) : QWidget(parent) {

@@ -29,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void focusInEvent(QFocusEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     int index_;
@@ -52,6 +53,7 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     int index_;
