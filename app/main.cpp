@@ -4,6 +4,7 @@
 #include "documents/EnregistrementDocuments.h"
 #include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
+#include "screens/EnregistrementEcrans.h"
 #include "users/Depart.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
     G().services.media = std::make_unique<ModuleMultimedia>(); // opens the sound device on first use
     EnregistreLecteursDocuments();
+    EnregistreLecteursExercices();
     Depart depart;
     depart.Demarre(QCoreApplication::applicationDirPath());
     application.setWindowIcon(depart.windowIcon());

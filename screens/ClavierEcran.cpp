@@ -1,0 +1,117 @@
+#include "screens/ClavierEcran.h"
+
+#include "screens/DispositionClavier.h"
+
+#include <QMouseEvent>
+
+namespace {
+const QColor kFondTouche = Qt::white;
+const QColor kFondAppuye{0xC0, 0xC0, 0xC0};
+
+QString NomAccessible(const QString& legende) {
+    return legende == u" " ? QStringLiteral("espace") : legende;
+}
+
+QRect Arrondi(const QRectF& r) {
+    return r.toRect();
+}
+} // namespace
+
+ToucheClavier::ToucheClavier(const QString& legende, QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Box);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAutoFillBackground(true);
+    Fond(kFondTouche);
+    ChangeLegende(legende);
+}
+
+void ToucheClavier::ChangeLegende(const QString& legende) {
+    setText(legende);
+    setAccessibleName(NomAccessible(legende));
+}
+
+void ToucheClavier::Fond(const QColor& couleur) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, couleur);
+    setPalette(palette);
+}
+
+void ToucheClavier::mousePressEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton) {
+        Fond(kFondAppuye);
+    }
+}
+
+void ToucheClavier::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() != Qt::LeftButton) {
+        return;
+    }
+    Fond(kFondTouche);
+    if (rect().contains(evenement->position().toPoint())) {
+        Q_EMIT clique();
+    }
+}
+
+ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("Support_Clavier"));
+    setAccessibleName(QStringLiteral("Clavier à l'écran"));
+    resize(taille);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(taillePolice);
+    setFont(police);
+
+    const GeometrieClavier g = DisposeClavier(QSizeF(taille), deuxiemeMaj);
+    // Built as small-letter AZERTY: key 0 counted as "1", Btn_ABC showing "abcd".
+    const QString& chaine = ChaineClavier(QStringLiteral("1"), kLegendeAbcd);
+    for (int i = 0; i < kNombreTouches; ++i) {
+        auto* touche = new ToucheClavier(chaine.mid(i, 1), this);
+        touche->setObjectName(QStringLiteral("touche%1").arg(i));
+        touche->setGeometry(Arrondi(g.touches[i]));
+        connect(touche, &ToucheClavier::clique, this, [this, touche] { Q_EMIT caractere(touche->text()); });
+        touches_.append(touche);
+    }
+    const auto extra = [this](const QString& legende, const QString& nom, const QRectF& place) {
+        auto* touche = new ToucheClavier(legende, this);
+        touche->setAccessibleName(nom);
+        touche->setGeometry(Arrondi(place));
+        return touche;
+    };
+    retourArriere_ = extra(QStringLiteral("←"), QStringLiteral("Effacer"), g.retourArriere);
+    abc_ = extra(kLegendeAbcd, kLegendeAbcd, g.abc);
+    flecheGauche_ = extra(QStringLiteral("◄"), QStringLiteral("Flèche gauche"), g.flecheGauche);
+    flecheDroite_ = extra(QStringLiteral("►"), QStringLiteral("Flèche droite"), g.flecheDroite);
+    for (const QRectF& place : g.majuscules) {
+        auto* maj = extra(QStringLiteral("⇧"), QStringLiteral("Majuscules"), place);
+        connect(maj, &ToucheClavier::clique, this, &ClavierEcran::Reetiquette);
+        majuscules_.append(maj);
+    }
+    connect(retourArriere_, &ToucheClavier::clique, this, &ClavierEcran::efface);
+    connect(abc_, &ToucheClavier::clique, this, &ClavierEcran::BasculeABC);
+    connect(flecheGauche_, &ToucheClavier::clique, this, [this] { Q_EMIT fleche(-1); });
+    connect(flecheDroite_, &ToucheClavier::clique, this, [this] { Q_EMIT fleche(1); });
+}
+
+QString ClavierEcran::Legendes() const {
+    QString legendes;
+    for (const auto* touche : touches_) {
+        legendes += touche->text();
+    }
+    return legendes;
+}
+
+void ClavierEcran::Reetiquette() {
+    const QString& chaine = ChaineClavier(touches_[0]->text(), abc_->text());
+    for (int i = 0; i < kNombreTouches; ++i) {
+        touches_[i]->ChangeLegende(chaine.mid(i, 1));
+    }
+}
+
+void ClavierEcran::BasculeABC() {
+    const QString legende = abc_->text();
+    abc_->ChangeLegende(tagAbc_);
+    tagAbc_ = legende;
+    Reetiquette();
+}

@@ -1,0 +1,222 @@
+#include "screens/ElementsTrous.h"
+
+#include "screens/PartieTrous.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+using namespace couleurs_trous;
+
+namespace {
+
+struct Couleurs {
+    QColor fond;
+    QColor texte;
+};
+
+Couleurs CouleursDe(EtatTrou etat) {
+    switch (etat) {
+    case EtatTrou::Ouvert:
+        return {Cyan, Marine};
+    case EtatTrou::Courant:
+        return {Magenta, Blanc};
+    case EtatTrou::Destination:
+        return {Magenta, Marine};
+    case EtatTrou::Trouve:
+        return {Blanc, Vert};
+    case EtatTrou::Montre:
+        return {Jaune, Marine};
+    case EtatTrou::Faux:
+    case EtatTrou::Resolu:
+        break;
+    }
+    return {Rouge, Blanc};
+}
+
+bool EstVerrouille(EtatTrou etat) {
+    return etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Faux ||
+           etat == EtatTrou::Resolu;
+}
+
+// Labels and locked holes show no caret: a keyboard user sees where the focus is by this frame.
+void CadreDeFocus(QWidget& widget, const QColor& couleur) {
+    QPainter peintre(&widget);
+    peintre.setPen(QPen(couleur, 1, Qt::DashLine));
+    peintre.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+bool EstActivation(const QKeyEvent* evenement) {
+    return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
+           evenement->key() == Qt::Key_Space;
+}
+
+} // namespace
+
+SaisieTrou::SaisieTrou(int index, QWidget* parent)
+    : QLineEdit(parent), index_(index), etat_(EtatTrou::Ouvert) {
+    setFrame(false);
+    setObjectName(QStringLiteral("SaisieTrou%1").arg(index));
+    setAccessibleName(QStringLiteral("Trou %1").arg(index + 1));
+    // The zone's palette is the open hole's: a new hole needs no palette of its own.
+}
+
+void SaisieTrou::AppliqueEtat(EtatTrou etat, bool saisieLibre, bool pointeur) {
+    if (etat != etat_) {
+        const Couleurs c = CouleursDe(etat);
+        QPalette palette = parentWidget()->palette();
+        palette.setColor(QPalette::Base, c.fond);
+        palette.setColor(QPalette::Text, c.texte);
+        setPalette(palette);
+        if ((etat == EtatTrou::Trouve) != (etat_ == EtatTrou::Trouve)) {
+            QFont police = parentWidget()->font();
+            police.setUnderline(etat == EtatTrou::Trouve);
+            setFont(police);
+        }
+        etat_ = etat;
+    }
+    setReadOnly(!saisieLibre || EstVerrouille(etat));
+    const bool horsOrdre = etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Resolu;
+    setFocusPolicy(horsOrdre ? Qt::NoFocus : Qt::StrongFocus);
+    if (pointeur != pointeur_) {
+        pointeur_ = pointeur;
+        if (pointeur) {
+            setCursor(Qt::PointingHandCursor);
+        } else {
+            unsetCursor();
+        }
+    }
+    saisieLibre_ = saisieLibre;
+}
+
+void SaisieTrou::mousePressEvent(QMouseEvent* evenement) {
+    QLineEdit::mousePressEvent(evenement);
+    if (!saisieLibre_ && evenement->button() == Qt::LeftButton) {
+        Q_EMIT clique(index_);
+    }
+}
+
+void SaisieTrou::keyPressEvent(QKeyEvent* evenement) {
+    if (!saisieLibre_ && EstActivation(evenement)) {
+        Q_EMIT clique(index_);
+        evenement->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evenement);
+}
+
+void SaisieTrou::paintEvent(QPaintEvent* evenement) {
+    QLineEdit::paintEvent(evenement);
+    if (!saisieLibre_ && hasFocus()) {
+        CadreDeFocus(*this, palette().color(QPalette::Text));
+    }
+}
+
+void SaisieTrou::focusInEvent(QFocusEvent* evenement) {
+    QLineEdit::focusInEvent(evenement);
+    Q_EMIT active(index_);
+}
+
+EtiquetteAPlacer::EtiquetteAPlacer(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setObjectName(QStringLiteral("EtiqAPlacer%1").arg(index));
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    Montre(QString(), false);
+    colore_ = true;
+}
+
+void EtiquetteAPlacer::Montre(const QString& legende, bool choisie) {
+    if (legende != text()) {
+        setText(legende);
+        setAccessibleName(legende);
+    }
+    if (choisie == choisie_ && colore_) {
+        return;
+    }
+    choisie_ = choisie;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, choisie ? Magenta : Blanc);
+    palette.setColor(QPalette::WindowText, choisie ? Blanc : Marine);
+    setPalette(palette);
+}
+
+void EtiquetteAPlacer::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint())) {
+        Q_EMIT clique(index_);
+    }
+}
+
+void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
+    if (EstActivation(evenement)) {
+        Q_EMIT clique(index_);
+        evenement->accept();
+        return;
+    }
+    QLabel::keyPressEvent(evenement);
+}
+
+void EtiquetteAPlacer::paintEvent(QPaintEvent* evenement) {
+    QLabel::paintEvent(evenement);
+    if (hasFocus()) {
+        CadreDeFocus(*this, palette().color(QPalette::WindowText));
+    }
+}
+
+ZoneMots::ZoneMots(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZoneMots"));
+    setAccessibleName(QStringLiteral("Texte à compléter"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Cyan);
+    palette.setColor(QPalette::Text, Marine);
+    setPalette(palette);
+}
+
+void ZoneMots::Prepare(QString texte, QList<ElementTexte> elements, QList<double> largeurs, double hauteur) {
+    texte_ = std::move(texte);
+    elements_ = std::move(elements);
+    largeurs_ = std::move(largeurs);
+    hauteur_ = hauteur;
+    places_.clear();
+}
+
+void ZoneMots::PlaceMots(QList<QPointF> places, const Echelle& echelle) {
+    places_ = std::move(places);
+    echelle_ = echelle;
+    update();
+}
+
+QString ZoneMots::LigneA(double y) const {
+    QString ligne;
+    for (qsizetype k = 0; k < places_.size(); ++k) {
+        const ElementTexte& e = elements_[k];
+        if (places_[k].y() == y && e.genre == ElementTexte::Genre::Mot) {
+            ligne += QStringView(texte_).mid(e.debut, e.longueur);
+        } else if (places_[k].y() == y && e.genre == ElementTexte::Genre::Trou) {
+            ligne += QStringLiteral("{}");
+        }
+    }
+    return ligne;
+}
+
+void ZoneMots::paintEvent(QPaintEvent* evenement) {
+    QPainter peintre(this);
+    peintre.setFont(font());
+    peintre.setPen(palette().color(QPalette::WindowText));
+    const QRect zone = evenement->rect();
+    const int hauteur = echelle_.Y(hauteur_);
+    for (qsizetype k = 0; k < places_.size(); ++k) {
+        const ElementTexte& e = elements_[k];
+        if (e.genre != ElementTexte::Genre::Mot || e.longueur == 0) {
+            continue;
+        }
+        const QRect rect(echelle_.X(places_[k].x()), echelle_.Y(places_[k].y()), echelle_.X(largeurs_[k]) + 2,
+                         hauteur);
+        if (rect.intersects(zone)) {
+            peintre.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                             texte_.mid(e.debut, e.longueur));
+        }
+    }
+}

@@ -1,0 +1,396 @@
+#include "screens/ExoTrous.h"
+
+#include "core/Globales.h"
+#include "core/TypesEcrans.h"
+#include "media/Cues.h"
+#include "screens/DispositionTrous.h"
+#include "screens/ElementsTrous.h"
+#include "screens/EtiquettesTrous.h"
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A box needs a few pixels around its text (the line edit's own margins and its caret).
+constexpr int kMargePixels = 6;
+} // namespace
+
+ExoTrous::ExoTrous(QWidget* parent)
+    : EcranExercice(*TypeDuPrefixe(QStringLiteral("TRO_")), BoutonsStandard(), {cue::Echec}, parent),
+      mots_(new ZoneMots(this)), ligneEtiquettes_(new QFrame(mots_)) {
+    setObjectName(QStringLiteral("ExoTrous"));
+    mots_->lower(); // the frame's buttons stay above the text
+    ligneEtiquettes_->setObjectName(QStringLiteral("LigneEtiquettes"));
+    ligneEtiquettes_->setFrameShape(QFrame::HLine);
+    ligneEtiquettes_->setFrameShadow(QFrame::Plain);
+    ligneEtiquettes_->hide();
+}
+
+ExoTrous::~ExoTrous() = default;
+
+bool ExoTrous::EnSaisie() const {
+    return exercice_.mode == ModeTrous::Saisie;
+}
+
+double ExoTrous::Largeur(const QString& texte) const {
+    const auto trouve = mesures_.constFind(texte);
+    if (trouve != mesures_.cend()) {
+        return *trouve;
+    }
+    const double largeur = mesure_.horizontalAdvance(texte) * kLargeurCanevas / width();
+    mesures_.insert(texte, largeur);
+    return largeur;
+}
+
+void ExoTrous::ChargeModele(const QString& texteFichier) {
+    exercice_ = LitExerciceTrous(texteFichier);
+    mesures_.clear();
+    mesure_ = QFontMetricsF(PoliceDuTexte());
+    mots_->setGeometry(rect());
+    mots_->setFont(PoliceDuTexte());
+    hauteurTrou_ = LEchelle().UnitesY(QFontMetrics(PoliceDuTexte()).height() + 2);
+    marge_ = LEchelle().UnitesX(kMargePixels);
+}
+
+bool ExoTrous::EstVide() const {
+    return AnalyseTrous(exercice_.texte).isEmpty();
+}
+
+void ExoTrous::VideEcran() {
+    qDeleteAll(trous_);
+    trous_.clear();
+    qDeleteAll(etiquettes_);
+    etiquettes_.clear();
+    partie_.reset();
+    elements_.clear();
+    largeursMots_.clear();
+    largeursTrous_.clear();
+    elementDuTrou_.clear();
+    ligneEtiquettes_->hide();
+    mots_->Prepare({}, {}, {}, 0);
+    mots_->PlaceMots({}, LEchelle());
+}
+
+void ExoTrous::Demarre() {
+    partie_ = std::make_unique<PartieTrous>(exercice_, suivi_);
+    if (!partie_->Demarre()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(), QStringLiteral("Exercice vide !"));
+        MontreBouton(RoleBouton::Suite, true);
+        return;
+    }
+    CreeElements();
+    DimensionneTrous();
+    DisposeEtiqAPlacer();
+    if (!exercice_.montrer) {
+        ActionCommencer();
+        return;
+    }
+    partie_->MontreSolution();
+    Affiche();
+    Condense(true);
+    MontreBouton(RoleBouton::Commencer, true);
+}
+
+void ExoTrous::CreeElements() {
+    // Labels first, then holes: the focus goes through the pool, then the holes in their order.
+    const int nombreEtiquettes = static_cast<int>(partie_->Etiquettes().size());
+    for (int j = 0; j < nombreEtiquettes; ++j) {
+        auto* etiquette = new EtiquetteAPlacer(j, mots_);
+        etiquette->hide();
+        if (exercice_.mode == ModeTrous::Etiquettes) {
+            connect(etiquette, &EtiquetteAPlacer::clique, this, [this](int index) {
+                partie_->ChoisitEtiquette(index);
+                Affiche();
+            });
+        }
+        etiquettes_.append(etiquette);
+    }
+    const int nombreTrous = static_cast<int>(partie_->EnJeu().size());
+    trous_.fill(nullptr, nombreTrous); // each box is made when its hole first comes into the canvas
+
+    elements_ = DecoupeTexte(exercice_.texte, partie_->Trous());
+    largeursMots_.resize(elements_.size());
+    elementDuTrou_.fill(-1, nombreTrous);
+    for (qsizetype k = 0; k < elements_.size(); ++k) {
+        const ElementTexte& element = elements_[k];
+        if (element.genre == ElementTexte::Genre::Mot) {
+            largeursMots_[k] = Largeur(exercice_.texte.mid(element.debut, element.longueur));
+        } else if (element.genre == ElementTexte::Genre::Trou) {
+            elementDuTrou_[element.trou] = static_cast<int>(k);
+        }
+    }
+    mots_->Prepare(exercice_.texte, elements_, largeursMots_, hauteurTrou_);
+}
+
+void ExoTrous::DimensionneTrous() {
+    double largeur = 0;
+    longueurMax_ = 0;
+    for (const QString& entree : partie_->Pool()) {
+        largeur = std::max(largeur, Largeur(entree));
+        longueurMax_ = std::max(longueurMax_, static_cast<int>(entree.size()));
+    }
+    largeurTrou_ = std::round(largeur);
+    largeursTrous_.fill(largeurTrou_ + marge_, trous_.size());
+}
+
+SaisieTrou* ExoTrous::SaisieDuTrou(int trou) {
+    if (trous_[trou]) {
+        return trous_[trou];
+    }
+    auto* saisie = new SaisieTrou(trou, mots_);
+    saisie->setMaxLength(longueurMax_);
+    connect(saisie, &QLineEdit::textEdited, this,
+            [this, trou](const QString& texte) { SaisitDansTrou(trou, texte); });
+    connect(saisie, &SaisieTrou::active, this, [this](int index) {
+        if (partie_) {
+            partie_->ActiveTrou(index);
+            Affiche();
+        }
+    });
+    connect(saisie, &SaisieTrou::clique, this, [this](int index) { Traite(partie_->ClicTrou(index)); });
+    // The focus order follows the holes' order, whenever a box is made.
+    for (int precedent = trou - 1; precedent >= 0; --precedent) {
+        if (trous_[precedent]) {
+            QWidget::setTabOrder(trous_[precedent], saisie);
+            break;
+        }
+    }
+    trous_[trou] = saisie;
+    const TrouEnJeu& etat = partie_->EnJeu()[trou];
+    saisie->setText(etat.texte);
+    saisie->AppliqueEtat(etat.etat, EnSaisie(), !EnSaisie());
+    const QPointF place = PlaceTrou(trou);
+    if (place.y() >= 0) {
+        saisie->setGeometry(LEchelle().Rect(place.x(), place.y(), largeursTrous_[trou], hauteurTrou_));
+        saisie->show();
+    }
+    return saisie;
+}
+
+void ExoTrous::DisposeEtiqAPlacer() {
+    const double yDepart = Places().yLigneConsigne + 5;
+    const Echelle& e = LEchelle();
+    double yLigne = 0;
+    switch (exercice_.mode) {
+    case ModeTrous::Saisie:
+        yTexte_ = yDepart;
+        return;
+    case ModeTrous::Etiquettes: {
+        QStringList legendes;
+        QList<double> largeurs;
+        for (const auto& etiquette : partie_->Etiquettes()) {
+            legendes.append(etiquette.legende);
+            largeurs.append(Largeur(etiquette.legende) + marge_);
+        }
+        const PlacesEtiquettes places = DisposeEtiquettes(legendes, largeurs, hauteurTrou_, yDepart);
+        for (int j = 0; j < etiquettes_.size(); ++j) {
+            etiquettes_[j]->Montre(legendes[j], false);
+            etiquettes_[j]->setGeometry(
+                e.Rect(places.places[j].x(), places.places[j].y(), largeurs[j], hauteurTrou_));
+        }
+        yLigne = places.yLigneEtiquettes;
+        break;
+    }
+    case ModeTrous::Sequence:
+        etiquettes_[0]->move(e.X(kMargeGauche), e.Y(std::round(yDepart)));
+        yLigne = std::round(yDepart) + hauteurTrou_ + 5;
+        break;
+    }
+    ligneEtiquettes_->setGeometry(e.X(kMargeGauche), e.Y(yLigne), e.X(kMargeDroite - kMargeGauche), 1);
+    ligneEtiquettes_->show();
+    yTexte_ = yLigne + 5;
+}
+
+void ExoTrous::Condense(bool ajuste) {
+    if (!partie_) {
+        return;
+    }
+    const auto& enJeu = partie_->EnJeu();
+    for (int i = 0; i < enJeu.size(); ++i) {
+        if (!ajuste) {
+            largeursTrous_[i] = largeurTrou_ + marge_;
+        } else if (enJeu[i].Trouve() || enJeu[i].etat == EtatTrou::Montre) {
+            largeursTrous_[i] = Largeur(enJeu[i].texte) + marge_;
+        }
+    }
+    QList<QPointF> places =
+        ::Condense(elements_, largeursMots_, largeursTrous_, yTexte_, PasDeLigne(hauteurTrou_));
+    const Echelle& e = LEchelle();
+    mots_->PlaceMots(places, e);
+    for (int i = 0; i < trous_.size(); ++i) {
+        const int k = elementDuTrou_[i];
+        if (k < 0) {
+            continue; // nested in another hole's braces: never laid out, never made
+        }
+        // A text too long for the canvas leaves its last holes below it: their boxes wait.
+        if (!trous_[i] && places[k].y() >= kHauteurCanevas) {
+            continue;
+        }
+        SaisieTrou* trou = SaisieDuTrou(i);
+        trou->setGeometry(e.Rect(places[k].x(), places[k].y(), largeursTrous_[i], hauteurTrou_));
+        trou->show();
+    }
+}
+
+QPointF ExoTrous::PlaceTrou(int trou) const {
+    const int k = elementDuTrou_.value(trou, -1);
+    return k < 0 || k >= mots_->Places().size() ? QPointF(-1, -1) : mots_->Places()[k];
+}
+
+void ExoTrous::Commence() {
+    partie_->Commence();
+    Affiche();
+    Condense(false);
+    if (EnSaisie()) {
+        AfficheClavier(true);
+        SaisieDuTrou(partie_->TrouCourant())->setFocus();
+    } else {
+        // The keyboard starts where the pupil acts: on the pool, or on the holes for the sequence.
+        QWidget* premier =
+            exercice_.mode == ModeTrous::Etiquettes ? static_cast<QWidget*>(etiquettes_[0]) : SaisieDuTrou(0);
+        premier->setFocus();
+    }
+}
+
+void ExoTrous::Affiche() {
+    if (!partie_) {
+        return;
+    }
+    const bool saisie = EnSaisie();
+    const auto& enJeu = partie_->EnJeu();
+    for (int i = 0; i < trous_.size(); ++i) {
+        if (!trous_[i]) {
+            continue;
+        }
+        if (trous_[i]->text() != enJeu[i].texte) {
+            trous_[i]->setText(enJeu[i].texte);
+        }
+        trous_[i]->AppliqueEtat(enJeu[i].etat, saisie, !saisie);
+    }
+    const auto& etiquettes = partie_->Etiquettes();
+    for (int j = 0; j < etiquettes_.size(); ++j) {
+        EtiquetteAPlacer* etiquette = etiquettes_[j];
+        etiquette->Montre(etiquettes[j].legende, etiquettes[j].choisie);
+        if (exercice_.mode == ModeTrous::Sequence) {
+            const Echelle& e = LEchelle();
+            etiquette->resize(e.X(Largeur(etiquettes[j].legende) + marge_), e.Y(hauteurTrou_));
+        }
+        etiquette->setVisible(etiquettes[j].visible);
+        if (etiquettes[j].choisie && etiquettes[j].visible) {
+            etiquette->raise();
+        }
+    }
+    if (EtiqCommentaire()->text() != partie_->Commentaire()) {
+        Commente(partie_->Commentaire());
+    }
+    if (!exercice_.autocorrection) {
+        MontreBouton(RoleBouton::Verifier, partie_->Fini());
+    }
+}
+
+void ExoTrous::Traite(const Effet& effet) {
+    Affiche();
+    if (effet.trouve) {
+        Condense(true);
+    }
+    if (effet.erreur) {
+        const QString son = Son(cue::Echec);
+        if (!son.isEmpty()) {
+            LeMedia().JoueCue(son, false);
+        }
+    }
+    if (effet.reussi) {
+        FinEcran(true);
+        MontreBouton(RoleBouton::Suite, true);
+        return;
+    }
+    if (effet.focus >= 0) {
+        SaisieDuTrou(effet.focus)->setFocus();
+    }
+}
+
+void ExoTrous::SaisitDansTrou(int trou, const QString& texte) {
+    if (partie_) {
+        Traite(partie_->SaisitTexte(trou, texte));
+    }
+}
+
+bool ExoTrous::Verifie(bool passer) {
+    const Effet effet = partie_->Verifie(passer, [this](int) {
+        Affiche(); // the wrong hole in red while the failure sound lasts
+        const QString son = Son(cue::Echec);
+        if (!son.isEmpty()) {
+            LeMedia().JoueCue(son, true);
+        }
+    });
+    Affiche();
+    Condense(true);
+    if (passer || effet.reussi) {
+        FinEcran(effet.reussi && !passer);
+        return true;
+    }
+    if (effet.focus >= 0) {
+        SaisieDuTrou(effet.focus)->setFocus();
+    }
+    return false;
+}
+
+void ExoTrous::CacheElementsMobiles() {
+    if (partie_) {
+        partie_->Termine();
+        Affiche();
+    }
+}
+
+bool ExoTrous::AvanceAuTrouSuivant() {
+    const int suivant = partie_->TrouSuivant();
+    if (suivant >= 0) {
+        SaisieDuTrou(suivant)->setFocus(Qt::TabFocusReason);
+    }
+    return true; // with no open hole further on, the focus stays
+}
+
+bool ExoTrous::Tabulation(bool suivant) {
+    if (!partie_ || !EnSaisie() || suivi_.fige || !suivant) {
+        return false;
+    }
+    return AvanceAuTrouSuivant();
+}
+
+void ExoTrous::ToucheEntree() {
+    if (partie_ && EnSaisie() && !suivi_.fige) {
+        AvanceAuTrouSuivant();
+    }
+}
+
+void ExoTrous::ToucheClavier(const QString& caractere) {
+    if (!partie_ || !EnSaisie() || suivi_.fige) {
+        return;
+    }
+    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
+    if (trou->isReadOnly()) {
+        return; // a hole already found
+    }
+    trou->setText(trou->text() + caractere);
+    trou->setFocus();
+    trou->end(false);
+    SaisitDansTrou(trou->Index(), trou->text());
+}
+
+void ExoTrous::EffaceClavier() {
+    if (!partie_ || !EnSaisie() || suivi_.fige) {
+        return;
+    }
+    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
+    if (trou->isReadOnly()) {
+        return;
+    }
+    trou->setText(trou->text().chopped(std::min<qsizetype>(1, trou->text().size())));
+    trou->setFocus();
+    trou->end(false);
+    SaisitDansTrou(trou->Index(), trou->text());
+}

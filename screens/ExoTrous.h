@@ -1,0 +1,85 @@
+#pragma once
+
+#include "screens/EcranExercice.h"
+#include "screens/PartieTrous.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <memory>
+
+class EtiquetteAPlacer;
+class SaisieTrou;
+class ZoneMots;
+
+// The cloze screen: a text with holes, filled by typing, by picking labels from a pool, or by
+// placing labels that come one at a time. The rules are PartieTrous'; this window lays the text
+// out, shows each hole and label as the rules say and forwards the pupil's gestures.
+class ExoTrous : public EcranExercice {
+    Q_OBJECT
+public:
+    explicit ExoTrous(QWidget* parent = nullptr);
+    ~ExoTrous() override;
+
+    const PartieTrous* Partie() const { return partie_.get(); }
+    // The box of each hole; a hole not yet laid out inside the canvas has none (nullptr).
+    const QList<SaisieTrou*>& SaisiesTrous() const { return trous_; }
+    // The box of a hole, made now if it had none.
+    SaisieTrou* SaisieDuTrou(int trou);
+    // Label mode: one per pool entry; sequential mode: the single label.
+    const QList<EtiquetteAPlacer*>& EtiquettesAPlacer() const { return etiquettes_; }
+    QFrame* LigneEtiquettes() const { return ligneEtiquettes_; }
+    ZoneMots* Mots() const { return mots_; }
+    double LargeurTrou() const { return largeurTrou_; }
+    int LongueurMax() const { return longueurMax_; }
+    double HauteurTrou() const { return hauteurTrou_; }
+    // Where each hole stands, in units.
+    QPointF PlaceTrou(int trou) const;
+
+    // Lays the words and holes out again; ajuste: found and shown holes shrink to their text.
+    void Condense(bool ajuste);
+
+protected:
+    void ChargeModele(const QString& texteFichier) override;
+    bool EstVide() const override;
+    void VideEcran() override;
+    void Demarre() override;
+    void Commence() override;
+    bool Verifie(bool passer) override;
+    void CacheElementsMobiles() override;
+    void ToucheEntree() override;
+    bool Tabulation(bool suivant) override;
+    void ToucheClavier(const QString& caractere) override;
+    void EffaceClavier() override;
+    void FlecheClavier(int) override {}
+    bool DeuxiemeMaj() const override { return true; }
+
+private:
+    bool EnSaisie() const;
+    double Largeur(const QString& texte) const;
+    void CreeElements();
+    void DimensionneTrous();
+    void DisposeEtiqAPlacer();
+    void Affiche();
+    void Traite(const Effet& effet);
+    void SaisitDansTrou(int trou, const QString& texte);
+    bool AvanceAuTrouSuivant();
+
+    ExerciceTrous exercice_;
+    std::unique_ptr<PartieTrous> partie_;
+    ZoneMots* mots_;
+    QFrame* ligneEtiquettes_;
+    QList<SaisieTrou*> trous_;
+    QList<EtiquetteAPlacer*> etiquettes_;
+    QList<ElementTexte> elements_;
+    QList<double> largeursMots_;
+    QList<double> largeursTrous_;
+    QList<int> elementDuTrou_; // where each hole stands in the walk; -1 when it is never placed
+    double largeurTrou_ = 0;
+    int longueurMax_ = 0;
+    double hauteurTrou_ = 0;
+    double marge_ = 0; // room a box needs around its text, in units
+    double yTexte_ = 0;
+    QFontMetricsF mesure_{QFont()};
+    mutable QHash<QString, double> mesures_; // text widths in the exercise font, in units
+};

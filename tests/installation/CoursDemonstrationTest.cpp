@@ -1,0 +1,140 @@
+// The demonstration course laid out by the build: its description, its lesson index and archives,
+// and every cloze screen of every lesson played to its end by a pupil who knows the answers.
+#include "core/EtiquetteCliquable.h"
+#include "core/Script.h"
+#include "core/TypesEcrans.h"
+#include "modules/C_EncapsulationZIP.h"
+#include "modules/ContenuModule.h"
+#include "modules/IndexationModule.h"
+#include "screens/ElementsTrous.h"
+#include "screens/EnregistrementEcrans.h"
+#include "screens/ExoTrous.h"
+#include "tests/support/AfficheQt.h"
+#include "tests/support/Environnement.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/Frappe.h"
+#include "tests/support/MediaEnregistre.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kCours = QStringLiteral(QUILLANE_PROGRAMME_DIR "/Bases/BAS_DEM_FRANCAIS/");
+}
+
+class CoursDemonstration : public TestQuillane {
+protected:
+    QStringList Index() const {
+        QStringList lignes;
+        ChargeListeTriee(kCours + u"mod/index.txt"_s, lignes);
+        return lignes;
+    }
+};
+
+TEST_F(CoursDemonstration, DescriptionEtIndex) {
+    const QString descr = LitFichier(kCours + u"descr.txt"_s);
+    EXPECT_EQ(LitCle(u"[TITRE]"_s, descr), u"Français CE2-CM2 : cours de démonstration"_s);
+    EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
+    EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
+    const QStringList index = Index();
+    ASSERT_EQ(index.size(), 4);
+    for (const QString& ligne : index) {
+        const LigneIndex lecon = LitLigneIndex(ligne);
+        EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
+        EXPECT_TRUE(lecon.titre.startsWith(u"Leçon "_s));
+    }
+    // Windows-1252 with CR LF, as every file of the program.
+    const QByteArray octets = LitOctets(kCours + u"exo/TRO_DEM_A1.txt"_s);
+    EXPECT_TRUE(octets.contains("[TITRE]Le\xE7on 1 - a ou \xE0 ?\r\n"));
+    EXPECT_FALSE(QImage(kCours + u"img/lune.jpg"_s).isNull());
+    EXPECT_TRUE(LitOctets(kCours + u"son/lune.wav"_s).startsWith("RIFF"));
+}
+
+namespace {
+// Plays one cloze screen to its end with the right answers, as a pupil would: typing each answer,
+// or clicking the right label then its hole.
+void JoueSansFaute(ExoTrous& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton); // Commencer after the solution shown
+    }
+    const PartieTrous& partie = *ecran.Partie();
+    for (int garde = 0; garde < 100 && ecran.Btn(2)->isHidden(); ++garde) {
+        int trou = -1;
+        const auto& etiquettes = ecran.EtiquettesAPlacer();
+        if (partie.Mode() == ModeTrous::Saisie) {
+            for (int i = 0; i < partie.EnJeu().size(); ++i) {
+                if (partie.EnJeu()[i].texte.isEmpty()) {
+                    TapeTexte(ecran.SaisiesTrous()[i], partie.Trous()[i].reponse);
+                }
+            }
+        } else {
+            for (int i = 0; i < partie.EnJeu().size() && trou < 0; ++i) {
+                if (!partie.EnJeu()[i].texte.isEmpty()) {
+                    continue;
+                }
+                for (int j = 0; j < etiquettes.size(); ++j) {
+                    if (!etiquettes[j]->isHidden() && etiquettes[j]->text() == partie.Trous()[i].reponse) {
+                        if (partie.Mode() == ModeTrous::Etiquettes) {
+                            QTest::mouseClick(etiquettes[j], Qt::LeftButton);
+                        }
+                        trou = i;
+                        break;
+                    }
+                }
+            }
+            ASSERT_GE(trou, 0) << "no label fits an open hole";
+            QTest::mouseClick(ecran.SaisiesTrous()[trou], Qt::LeftButton);
+        }
+        if (!ecran.Btn(1)->isHidden()) {
+            QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        }
+    }
+}
+} // namespace
+
+TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
+    EnregistreLecteursExercices();
+    G().reglages.TitreApplication = u"Quillane4"_s;
+    G().services.media = std::make_unique<MediaEnregistre>();
+    int ecrans = 0;
+    for (const QString& ligne : Index()) {
+        const QString archive = kCours + u"mod/"_s + LitLigneIndex(ligne).fichier;
+        const QString tampon = Chemin(u"tampon"_s);
+        ASSERT_TRUE(DecompresseModule(tampon, archive)) << archive.toStdString();
+        const QString script = LitFichier(QDir(tampon).filePath(kNomScript));
+        EXPECT_EQ(LitCle(u"[TITRE]"_s, script), LitLigneIndex(ligne).titre);
+        for (int n = 0;; ++n) {
+            const QString entree = LitCle(CleGranule(n), script);
+            if (entree.isEmpty()) {
+                break;
+            }
+            const QString fichier = entree.mid(entree.indexOf(u'|') + 1);
+            const QString chemin = QDir(tampon).filePath(fichier);
+            ASSERT_TRUE(FichierExiste(chemin)) << fichier.toStdString();
+            for (const char* cle : {"[SON]", "[IMG]", "[LIEN]"}) {
+                const QString media = LitCleFichier(QString::fromLatin1(cle), chemin);
+                EXPECT_TRUE(media.isEmpty() || FichierExiste(QDir(tampon).filePath(media)))
+                    << media.toStdString();
+            }
+            if (!fichier.startsWith(u"TRO_"_s)) {
+                continue;
+            }
+            const BilanLecon avant = G().Bilan;
+            G().ChaineEchange = u"[NOMFIC]"_s + chemin;
+            auto fenetre = CreeLecteur(*TypeDuFichier(fichier));
+            auto* ecran = qobject_cast<ExoTrous*>(fenetre.get());
+            ASSERT_TRUE(ecran);
+            ecran->show();
+            JoueSansFaute(*ecran);
+            EXPECT_EQ(G().Bilan.Termines, avant.Termines + 1) << fichier.toStdString();
+            EXPECT_EQ(G().Bilan.Erreurs, avant.Erreurs) << fichier.toStdString();
+            EXPECT_EQ(G().Bilan.Trouves - avant.Trouves, ecran->Partie()->Trous().size());
+            ++ecrans;
+        }
+    }
+    EXPECT_EQ(ecrans, 8);
+    EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
+}

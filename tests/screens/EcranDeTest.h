@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/EtiquetteCliquable.h"
+#include "core/Msagbox.h"
+#include "core/Script.h"
+#include "core/TypesEcrans.h"
+#include "screens/ElementsTrous.h"
+#include "screens/EnregistrementEcrans.h"
+#include "screens/ExoTrous.h"
+#include "tests/support/AfficheQt.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/Environnement.h"
+#include "tests/support/MediaEnregistre.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <deque>
+
+// An exercise screen opened as the lesson runner opens it, with a pupil signed in, a fixed date,
+// unshuffled labels, recorded sounds and the question box answered from a script (Oui when empty).
+class TestEcran : public TestQuillane {
+protected:
+    void SetUp() override {
+        TestQuillane::SetUp();
+        EnregistreLecteursExercices();
+        G().reglages.TitreApplication = QStringLiteral("Quillane4");
+        G().dossiers.Ressources = Chemin(QStringLiteral("Ressources")) + u'/';
+        G().dossiers.Bilans = Chemin(QStringLiteral("bilans")) + u'/';
+        QDir().mkpath(G().dossiers.Ressources);
+        QDir().mkpath(G().dossiers.Bilans);
+        QDir().mkpath(Chemin(QStringLiteral("exo")));
+        G().Fiche.NomFichier = QStringLiteral("USR_lea");
+        auto media = std::make_unique<MediaEnregistre>();
+        son = media.get();
+        G().services.media = std::move(media);
+        G().services.horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        G().services.hasard = std::make_unique<HasardFixe>(std::vector<double>{0.0});
+        G().services.ouvreurModal = [this](QDialog& fenetre) {
+            auto* boite = qobject_cast<Msagbox*>(&fenetre);
+            if (!boite) {
+                autresFenetres.append(fenetre.metaObject()->className());
+                return int(QDialog::Rejected);
+            }
+            questions.append(boite->EtiqTexte()->text());
+            const bool oui = reponses.empty() || reponses.front();
+            if (!reponses.empty()) {
+                reponses.pop_front();
+            }
+            G().ChaineEchange = oui ? QStringLiteral("1") : QStringLiteral("0");
+            return int(QDialog::Accepted);
+        };
+    }
+
+    QString CheminExercice(const QString& nom = QStringLiteral("TRO_essai.txt")) const {
+        return Chemin(QStringLiteral("exo/") + nom);
+    }
+
+    // Writes the screen file and opens its player through the kinds table, shown and active.
+    std::unique_ptr<ExoTrous> Ouvre(const QString& cles,
+                                    const QString& nom = QStringLiteral("TRO_essai.txt")) {
+        EXPECT_TRUE(EcritFichier(CheminExercice(nom), cles));
+        G().ChaineEchange = QStringLiteral("[NOMFIC]") + CheminExercice(nom);
+        std::unique_ptr<QDialog> fenetre = CreeLecteur(*TypeDuFichier(nom));
+        auto ecran = std::unique_ptr<ExoTrous>(qobject_cast<ExoTrous*>(fenetre.release()));
+        EXPECT_TRUE(ecran);
+        ecran->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get()));
+        return ecran;
+    }
+
+    QString Collecteur() const { return LitFichier(G().dossiers.Bilans + QStringLiteral("USR_lea.dat")); }
+
+    // The Btn captions that can be seen, in index order.
+    static QStringList BoutonsVisibles(const EcranExercice& ecran) {
+        QStringList visibles;
+        for (int i = 0; i < 8; ++i) {
+            if (!ecran.Btn(i)->isHidden()) {
+                visibles.append(ecran.Btn(i)->text());
+            }
+        }
+        return visibles;
+    }
+
+    MediaEnregistre* son = nullptr;
+    QStringList questions;
+    std::deque<bool> reponses;
+    QStringList autresFenetres;
+};

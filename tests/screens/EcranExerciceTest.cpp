@@ -1,0 +1,252 @@
+// The frame shared by the players, driven through the cloze screen as the lesson runner opens it:
+// caption and size, the Btn row, the empty exercise, Escape, Aide, Répéter, Recommencer, the end of
+// the screen with the lesson tally and the error collector, and the on-screen keyboard.
+#include "core/Collecteur.h"
+#include "core/EtiquetteCliquable.h"
+#include "screens/ClavierEcran.h"
+#include "screens/DispositionClavier.h"
+#include "screens/ElementsTrous.h"
+#include "tests/screens/EcranDeTest.h"
+#include "tests/support/Frappe.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+class EcranExerciceTest : public TestEcran {};
+
+TEST_F(EcranExerciceTest, LegendeTailleEtBoutons) {
+    auto ecran = Ouvre(u"[TITRE]Les accords\r\n[CONSIGNE]Complète.\r\n[EXERCICE]Le {chat} dort."_s);
+    EXPECT_EQ(ecran->windowTitle(), u"Quillane4 - Exercice à trous"_s);
+    EXPECT_EQ(ecran->size(), QSize(1024, 576));
+    EXPECT_TRUE(G().ChaineEchange.isEmpty());
+    EXPECT_DOUBLE_EQ(ecran->FacteurPolice(), 1.0);
+    EXPECT_EQ(ecran->DossierExercice(), Chemin(u"exo/"_s));
+    EXPECT_EQ(ecran->Suivi().traceErreurs, u"2024/03/05 Exercice à trous : Les accords : "_s);
+    EXPECT_EQ(ecran->EtiqConsigne()->text(), u"Complète."_s);
+    // No [SON], no [LIEN]: never Répéter nor Aide.
+    EXPECT_EQ(BoutonsVisibles(*ecran), (QStringList{u"Abandonner"_s, u"Passer"_s, u"Recommencer"_s}));
+    const Echelle& e = ecran->LEchelle();
+    const auto droite = [&](int i) { return ecran->Btn(i)->x() + ecran->Btn(i)->width(); };
+    EXPECT_NEAR(droite(3), e.X(985), 1);
+    EXPECT_NEAR(ecran->Btn(3)->x() - droite(4), e.X(10), 1);
+    EXPECT_NEAR(ecran->Btn(4)->x() - droite(5), e.X(10), 1);
+    EXPECT_NEAR(ecran->Btn(7)->x(), e.X(15), 1);
+    EXPECT_NEAR(ecran->Btn(7)->y() + ecran->Btn(7)->height(), e.Y(495), 1);
+    EXPECT_NEAR(droite(1), e.X(985), 1);
+    EXPECT_NEAR(ecran->LigneConsigne()->y(), ecran->Btn(3)->y() + ecran->Btn(3)->height() + e.Y(5), 1);
+    EXPECT_NEAR(ecran->LigneBasse()->y(), ecran->Btn(7)->y() - e.Y(5), 1);
+    EXPECT_EQ(ecran->Btn(3)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ecran->Btn(7)->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(ecran->Btn(3)->accessibleName(), u"Abandonner"_s);
+    // The comment is centred on the bottom row.
+    const QLabel* commentaire = ecran->EtiqCommentaire();
+    EXPECT_EQ(commentaire->text(), u"Complétez les trous"_s);
+    EXPECT_NEAR(commentaire->x() + commentaire->width() / 2.0, 512, 1);
+
+    // Hover: the Btn under the pointer takes the highlight colour, the others the normal one.
+    QTest::mouseMove(ecran->Btn(4), QPoint(3, 3));
+    ecran->Btn(4)->setFocus();
+    EXPECT_TRUE(ecran->Btn(4)->EstSurlignee());
+    EXPECT_FALSE(ecran->Btn(3)->EstSurlignee());
+    EXPECT_EQ(ecran->Btn(4)->palette().color(QPalette::WindowText), G().reglages.CouleurSurlignee);
+}
+
+TEST_F(EcranExerciceTest, PleinEcranSelonLaChaineOuLeReglage) {
+    const QSize surface = QGuiApplication::primaryScreen()->geometry().size();
+    struct Cas {
+        QString ligne;
+        bool reglage;
+        QSize attendue;
+    };
+    const Cas cas[] = {
+        {u"\r\n[PLEIN_ECRAN]1"_s, false, TailleFenetreEcran(surface, true)},
+        {u"\r\n[PLEIN_ECRAN]0"_s, false, QSize(1024, 576)},
+        {QString(), true, TailleFenetreEcran(surface, true)},
+    };
+    for (const auto& c : cas) {
+        G().reglages.PleinEcran = c.reglage;
+        ASSERT_TRUE(EcritFichier(CheminExercice(), u"[EXERCICE]Le {chat} dort.\r\n[FS]5"_s));
+        G().ChaineEchange = u"[NOMFIC]"_s + CheminExercice() + c.ligne;
+        auto ecran = CreeLecteur(*TypeDuPrefixe(u"TRO_"_s));
+        auto* trous = qobject_cast<ExoTrous*>(ecran.get());
+        ASSERT_TRUE(trous);
+        EXPECT_EQ(ecran->size(), c.attendue);
+        EXPECT_EQ(trous->PleinEcran(), c.attendue != QSize(1024, 576));
+        EXPECT_DOUBLE_EQ(trous->FacteurPolice(), c.attendue.height() / 576.0);
+        EXPECT_DOUBLE_EQ(trous->Mots()->font().pointSizeF(), 14 * c.attendue.height() / 576.0);
+        EXPECT_TRUE(G().ChaineEchange.isEmpty());
+    }
+    // The question box is told the screen is full screen.
+    G().reglages.PleinEcran = true;
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort."_s);
+    QString chaineDeLaQuestion;
+    G().services.ouvreurModal = [&](QDialog&) {
+        chaineDeLaQuestion = G().ChaineEchange;
+        G().ChaineEchange = u"0"_s;
+        return 1;
+    };
+    QTest::mouseClick(ecran->Btn(4), Qt::LeftButton);
+    EXPECT_EQ(chaineDeLaQuestion, u"1"_s);
+    EXPECT_TRUE(ecran->isVisible());
+}
+
+TEST_F(EcranExerciceTest, ExerciceVide) {
+    for (const QString& cles : {u"[TITRE]Rien"_s, u"[EXERCICE]Pas de trou ici."_s}) {
+        messages->messages.clear();
+        auto ecran = Ouvre(cles);
+        ASSERT_EQ(messages->messages.size(), 1);
+        EXPECT_EQ(messages->messages[0].texte, u"Exercice vide !"_s);
+        EXPECT_EQ(messages->messages[0].titre, u"Quillane4 - Exercice à trous"_s);
+        EXPECT_EQ(messages->messages[0].boutons, BoutonsMessage::Ok);
+        EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
+        QTest::mouseClick(ecran->Btn(2), Qt::LeftButton);
+        EXPECT_FALSE(ecran->isVisible());
+        EXPECT_EQ(ecran->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(G().Bilan.Termines + G().Bilan.Passes + G().Bilan.ATrouver, 0);
+    EXPECT_TRUE(Collecteur().isEmpty());
+}
+
+TEST_F(EcranExerciceTest, EchapPendantLaSolutionMontree) {
+    reponses = {false, true};
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort.\r\n[MONTRER]1\r\n[SON]intro.wav"_s);
+    // Shown: only Commencer, Répéter and Aide stay hidden.
+    EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Commencer"_s});
+    EXPECT_EQ(ecran->SaisiesTrous()[0]->text(), u"chat"_s);
+    EXPECT_TRUE(ecran->SaisiesTrous()[0]->isReadOnly());
+    QTest::keyClick(ecran.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ecran->isVisible()) << "Non keeps the screen";
+    EXPECT_EQ(G().Bilan.Abandon, 0);
+    QTest::keyClick(ecran.get(), Qt::Key_Escape);
+    EXPECT_EQ(questions, (QStringList{u"On revient à l'accueil ?"_s, u"On revient à l'accueil ?"_s}));
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.Abandon, 1);
+    EXPECT_EQ(G().Bilan.ATrouver + G().Bilan.Termines + G().Bilan.Passes, 0);
+    EXPECT_TRUE(son->appels.contains({MediaEnregistre::Operation::FermeTout, QString()}));
+}
+
+TEST_F(EcranExerciceTest, AideCompteeMemeSansDocument) {
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort.\r\n[LIEN]AIDE_chat.txt"_s);
+    EXPECT_EQ(ecran->TagLien(), Chemin(u"exo/AIDE_chat.txt"_s));
+    ASSERT_FALSE(ecran->Btn(7)->isHidden());
+    for (int fois = 0; fois < 2; ++fois) {
+        QTest::mouseClick(ecran->Btn(7), Qt::LeftButton);
+    }
+    QTest::keyClick(ecran.get(), Qt::Key_F1);
+    EXPECT_EQ(ecran->Suivi().compteurs.Aides, 3);
+    EXPECT_TRUE(autresFenetres.isEmpty());
+    EXPECT_TRUE(G().ChaineEchange.isEmpty());
+    QTest::mouseClick(ecran->Btn(4), Qt::LeftButton); // Passer, Oui
+    EXPECT_EQ(G().Bilan.Aides, 3);
+    EXPECT_EQ(G().Bilan.Passes, 1);
+}
+
+TEST_F(EcranExerciceTest, AideOuvreLeDocumentParLaTableDesGenres) {
+    QString chaineRecue;
+    EnregistreLecteur(u"TXT_", [&](QWidget* parent) {
+        chaineRecue = G().ChaineEchange;
+        return std::make_unique<QDialog>(parent);
+    });
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort.\r\n[LIEN]TXT_aide.txt"_s);
+    QTest::mouseClick(ecran->Btn(7), Qt::LeftButton);
+    EnregistreLecteur(u"TXT_", {});
+    EXPECT_EQ(chaineRecue, u"[NOMFIC]"_s + Chemin(u"exo/TXT_aide.txt"_s));
+    EXPECT_EQ(autresFenetres, QStringList{u"QDialog"_s});
+    EXPECT_TRUE(G().ChaineEchange.isEmpty());
+    EXPECT_EQ(ecran->Suivi().compteurs.Aides, 1);
+}
+
+TEST_F(EcranExerciceTest, NomsDeFichiersVenusDuFichier) {
+    // A sound or a help document outside the exercise's folder is never followed.
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort.\r\n[SON]../secret.wav\r\n[LIEN]C:aide.txt"_s);
+    EXPECT_EQ(ecran->TagSon(), ecran->DossierExercice());
+    EXPECT_EQ(ecran->TagLien(), ecran->DossierExercice());
+    EXPECT_EQ(BoutonsVisibles(*ecran), (QStringList{u"Abandonner"_s, u"Passer"_s, u"Recommencer"_s}));
+    EXPECT_FALSE(son->appels.contains({MediaEnregistre::Operation::JoueSon, ecran->DossierExercice()}));
+}
+
+TEST_F(EcranExerciceTest, RepeterEtSonAuCommencement) {
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort.\r\n[SON]intro.wav"_s);
+    const QString chemin = Chemin(u"exo/intro.wav"_s);
+    const MediaEnregistre::Appel joue{MediaEnregistre::Operation::JoueSon, chemin};
+    EXPECT_EQ(son->appels, QList{joue}) << "played when the exercise starts";
+    EXPECT_EQ(ecran->Btn(6)->text(), u"Répéter"_s);
+    QTest::mouseClick(ecran->Btn(6), Qt::LeftButton);
+    QTest::keyClick(ecran.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(son->appels, (QList{joue, joue, joue}));
+}
+
+TEST_F(EcranExerciceTest, RecommencerGardeLesErreursDeLaLigne) {
+    auto ecran = Ouvre(u"[TITRE]Chats\r\n[EXERCICE]Le {chat} et la {souris}."_s);
+    const auto trous = [&] { return ecran->SaisiesTrous(); };
+    TapeTexte(trous()[0], u"chien"_s);
+    TapeTexte(trous()[1], u"puce"_s);
+    QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
+    EXPECT_EQ(ecran->Suivi().compteurs.Erreurs, 2);
+    QTest::mouseClick(ecran->Btn(5), Qt::LeftButton);
+    EXPECT_EQ(questions.last(), u"On recommence cet exercice ?"_s);
+    EXPECT_EQ(ecran->Suivi().compteurs.Erreurs, 0);
+    EXPECT_EQ(ecran->Suivi().compteurs.Trouves, 0);
+    TapeTexte(trous()[0], u"chat"_s);
+    TapeTexte(trous()[1], u"souris"_s);
+    QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
+    EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
+    EXPECT_EQ(G().Bilan.Termines, 1);
+    EXPECT_EQ(G().Bilan.Erreurs, 0);
+    EXPECT_EQ(G().Bilan.Trouves, 2);
+    EXPECT_EQ(
+        Collecteur(),
+        u"2024/03/05 Exercice à trous : Chats : ...Le {chien} et la ... - ... et la {puce}.... - \r\n"_s);
+}
+
+TEST_F(EcranExerciceTest, SansErreurRienAuCollecteur) {
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort."_s);
+    TapeTexte(ecran->SaisiesTrous()[0], u"chat"_s);
+    QTest::keyClick(ecran.get(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(G().Bilan.Termines, 1);
+    EXPECT_EQ(G().Bilan.ATrouver, 1);
+    EXPECT_TRUE(Collecteur().isEmpty());
+    QTest::keyClick(ecran.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.Abandon, 0);
+}
+
+TEST_F(EcranExerciceTest, ClavierALEcran) {
+    {
+        auto ecran = Ouvre(u"[EXERCICE]Le {chat} dort."_s);
+        EXPECT_EQ(ecran->Clavier(), nullptr) << "only with [AVEC_CLAVIER]";
+    }
+    G().reglages.AvecClavier = true;
+    auto ecran = Ouvre(u"[EXERCICE]Il {rêve} et il {dort}.\r\n[AUTOCORRECTION]1"_s);
+    ClavierEcran* clavier = ecran->Clavier();
+    ASSERT_TRUE(clavier);
+    EXPECT_TRUE(clavier->isVisible());
+    const QRectF panneau = PanneauClavier(ecran->Places().yLigneBasse);
+    EXPECT_EQ(clavier->geometry(),
+              ecran->LEchelle().Rect(panneau.x(), panneau.y(), panneau.width(), panneau.height()));
+    const auto touche = [&](const QString& c) {
+        const int i = static_cast<int>(clavier->Legendes().indexOf(c));
+        ASSERT_GE(i, 0) << c.toStdString();
+        QTest::mouseClick(clavier->Touche(i), Qt::LeftButton);
+    };
+    touche(u"r"_s);
+    touche(u"ê"_s);
+    touche(u"x"_s);
+    QTest::mouseClick(clavier->BtnBackspace(), Qt::LeftButton);
+    QTest::mouseClick(clavier->BtnFlecheGauche(), Qt::LeftButton); // no action here
+    EXPECT_EQ(ecran->SaisiesTrous()[0]->text(), u"rê"_s);
+    EXPECT_EQ(QApplication::focusWidget(), ecran->SaisiesTrous()[0]);
+    touche(u"v"_s);
+    touche(u"e"_s);
+    // Found: the focus moves on, the found hole takes no key.
+    EXPECT_EQ(ecran->SaisiesTrous()[0]->text(), u"rêve"_s);
+    EXPECT_EQ(QApplication::focusWidget(), ecran->SaisiesTrous()[1]);
+    for (const QChar c : u"dort"_s) {
+        touche(QString(c));
+    }
+    EXPECT_FALSE(clavier->isVisible()) << "put away at the end";
+    EXPECT_EQ(G().Bilan.Termines, 1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+// Types a text into a widget one character at a time, each as a key event carrying its text:
+// QTest::keyClicks cannot send accented letters.
+inline void TapeTexte(QWidget* cible, const QString& texte) {
+    for (const QChar c : texte) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cible, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cible, &relache);
+    }
+}
