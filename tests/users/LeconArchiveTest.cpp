@@ -1,7 +1,7 @@
 #include "core/EtiquetteCliquable.h"
 #include "documents/EnregistrementDocuments.h"
 #include "tests/modules/OutilsArchives.h"
-#include "tests/support/Clavier.h"
+#include "tests/support/Frappe.h"
 #include "tests/users/Lecon.h"
 #include "users/Cours.h"
 #include "users/Depart.h"
