@@ -60,7 +60,8 @@ DocumentTXT LitDocumentTXT(const QString& texteFichier) {
 
 QRectF PlaceDansCadre(const QRectF& cadre, const BoiteMillemes& boite) {
     return {cadre.left() + cadre.width() * boite.x / 1000.0, cadre.top() + cadre.height() * boite.y / 1000.0,
-            std::max(0.0, cadre.width() * boite.l / 1000.0), std::max(0.0, cadre.height() * boite.h / 1000.0)};
+            std::max(0.0, cadre.width() * boite.l / 1000.0),
+            std::max(0.0, cadre.height() * boite.h / 1000.0)};
 }
 
 QString TexteRapport(const QString& bilan) {

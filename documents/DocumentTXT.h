@@ -23,9 +23,9 @@ struct DocumentTXT {
     BoiteMillemes boiteImage;
     Qt::Alignment alignement = Qt::AlignLeft;
     bool gras = false;
-    QString police;   // font family from [FN]
-    int taille = 14;  // points at the base window height, from [FS]
-    QColor couleur;   // from [FC]
+    QString police;  // font family from [FN]
+    int taille = 14; // points at the base window height, from [FS]
+    QColor couleur;  // from [FC]
 };
 
 DocumentTXT LitDocumentTXT(const QString& texteFichier);

@@ -67,8 +67,8 @@ LecteurTXT::LecteurTXT(QWidget* parent)
     const QString echange = G().ChaineEchange;
     G().ChaineEchange.clear();
     modeBilan_ = echange.contains(QStringLiteral("[ATR]"));
-    const bool pleinEcran = !modeBilan_ && (LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange) == u"1" ||
-                                            G().reglages.PleinEcran);
+    const bool pleinEcran =
+        !modeBilan_ && (LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange) == u"1" || G().reglages.PleinEcran);
     Dispose(pleinEcran);
     if (modeBilan_) {
         AfficheBilan(echange);
@@ -133,8 +133,9 @@ void LecteurTXT::AfficheDocument(const QString& chemin) {
 
     // During a lesson the picture was unpacked with the document; otherwise it is in the course.
     const QString images = G().LeconEnCours ? G().dossiers.Tampon
-                           : G().CoursCourant.isEmpty() ? QString()
-                                                        : G().CoursCourant + QStringLiteral("img") + QDir::separator();
+                           : G().CoursCourant.isEmpty()
+                               ? QString()
+                               : G().CoursCourant + QStringLiteral("img") + QDir::separator();
     if (!document.image.isEmpty() && EstNomSimple(document.image) && !images.isEmpty()) {
         QImageReader lecteur(images + document.image);
         lecteur.setDecideFormatFromContent(true);

@@ -67,8 +67,9 @@ protected:
 };
 
 TEST_F(LecteurTexteImage, ConsigneTexteEtLegende) {
-    const auto lecteur = Ouvre(u"[TITRE]Le loup\r\n[CONSIGNE]Lis ce texte.\r\n[TEXTE]Il était une fois|un loup.\r\n"
-                               "[TX]0\r\n[TY]0\r\n[TW]1000\r\n[TH]1000"_s);
+    const auto lecteur =
+        Ouvre(u"[TITRE]Le loup\r\n[CONSIGNE]Lis ce texte.\r\n[TEXTE]Il était une fois|un loup.\r\n"
+              "[TX]0\r\n[TY]0\r\n[TW]1000\r\n[TH]1000"_s);
     EXPECT_FALSE(lecteur->ModeBilan());
     EXPECT_EQ(lecteur->windowTitle(), u"Quillane4 - Document"_s);
     EXPECT_EQ(lecteur->size(), QSize(1024, 576));
@@ -160,7 +161,8 @@ TEST_F(LecteurTexteImage, PoliceTailleGrasCouleurEtAlignement) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cles);
-        const auto lecteur = Ouvre(u"[TEXTE]Bonjour\r\n[TW]500\r\n[TH]500\r\n"_s + QString::fromLatin1(c.cles));
+        const auto lecteur =
+            Ouvre(u"[TEXTE]Bonjour\r\n[TW]500\r\n[TH]500\r\n"_s + QString::fromLatin1(c.cles));
         const QLabel* texte = lecteur->EtiqTexte(1);
         EXPECT_EQ(texte->font().family(), QString::fromLatin1(c.police));
         EXPECT_DOUBLE_EQ(texte->font().pointSizeF(), c.points);
@@ -190,7 +192,8 @@ TEST_F(LecteurTexteImage, PleinEcranSelonLaChaineOuLeReglage) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.enPlus) + (c.reglage ? " avec le réglage" : ""));
         G().reglages.PleinEcran = c.reglage;
-        const auto lecteur = Ouvre(u"[TEXTE]Bonjour\r\n[FS]5\r\n[TW]500\r\n[TH]500"_s, QString::fromLatin1(c.enPlus));
+        const auto lecteur =
+            Ouvre(u"[TEXTE]Bonjour\r\n[FS]5\r\n[TW]500\r\n[TH]500"_s, QString::fromLatin1(c.enPlus));
         EXPECT_EQ(lecteur->size(), c.taille);
         const double facteur = c.taille.height() / 576.0;
         EXPECT_DOUBLE_EQ(lecteur->EtiqTexte(1)->font().pointSizeF(), 14 * facteur);
@@ -229,7 +232,8 @@ TEST_F(LecteurTexteImage, SonJoueAuChargementPuisParEcouter) {
     EXPECT_TRUE(lecteur->isVisible());
     QTest::keyClick(lecteur.get(), Qt::Key_Return);
     EXPECT_FALSE(lecteur->isVisible());
-    EXPECT_EQ(sons->appels, (QList<MediaEnregistre::Appel>{{Op::JoueSon, son}, {Op::JoueSon, son}, {Op::FermeTout, {}}}));
+    EXPECT_EQ(sons->appels,
+              (QList<MediaEnregistre::Appel>{{Op::JoueSon, son}, {Op::JoueSon, son}, {Op::FermeTout, {}}}));
 }
 
 TEST_F(LecteurTexteImage, SonAvecUnDossierRefuse) {

@@ -4,10 +4,10 @@
 #include "core/EtiquetteCliquable.h"
 #include "core/Script.h"
 #include "platform/MotDePasse.h"
-#include "tests/support/Frappe.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Frappe.h"
 #include "users/ClavierDepart.h"
 
 #include <QDir>

@@ -41,7 +41,7 @@ struct Ouverture {
     QString nom;     // the screen's file name, from [NOMFIC]
     QString echange; // ChaineEchange when the window opened (a reader has read and emptied it)
     QString titre;
-    QString texte; // the reader's text label
+    QString texte;      // the reader's text label
     bool image = false; // the reader shows a picture
     bool leconEnCours = false;
 };
@@ -63,7 +63,8 @@ protected:
         g.dossiers.Tampon = AvecSeparateurNatif(Chemin(QStringLiteral("tampon")));
         g.CoursCourant = g.dossiers.Application + QStringLiteral("Bases") + QDir::separator() +
                          QStringLiteral("BAS_ELO_B16AK7") + QDir::separator();
-        for (const QString& dossier : {g.dossiers.Bilans, g.dossiers.Tampon, g.CoursCourant + QStringLiteral("mod")}) {
+        for (const QString& dossier :
+             {g.dossiers.Bilans, g.dossiers.Tampon, g.CoursCourant + QStringLiteral("mod")}) {
             ASSERT_TRUE(QDir().mkpath(dossier));
         }
         ASSERT_TRUE(EcritFichier(g.CoursCourant + QStringLiteral("descr.txt"),
@@ -76,7 +77,8 @@ protected:
         sons = media.get();
         g.services.media = std::move(media);
         for (const auto prefixe : kFactices) {
-            EnregistreLecteur(prefixe, [](QWidget* parent) { return std::make_unique<EcranFactice>(parent); });
+            EnregistreLecteur(prefixe,
+                              [](QWidget* parent) { return std::make_unique<EcranFactice>(parent); });
         }
         g.services.ouvreurModal = [this](QDialog& fenetre) { return Ouvre(fenetre); };
     }
@@ -119,7 +121,8 @@ protected:
 
     // "script.dat" in the unpacking folder, written as the module editor writes it.
     void EcritScript(const QString& titre, const QStringList& entrees) {
-        QString texte = QStringLiteral("[TITRE]") + titre + kFinLigne + QStringLiteral("[DATES]2026/03/01") + kFinLigne;
+        QString texte =
+            QStringLiteral("[TITRE]") + titre + kFinLigne + QStringLiteral("[DATES]2026/03/01") + kFinLigne;
         for (const QString& entree : entrees) {
             texte += entree + kFinLigne;
         }
