@@ -50,6 +50,15 @@ inline QString AvecSeparateurNatif(const QString& dossier) {
     return QDir::toNativeSeparators(dossier) + QDir::separator();
 }
 
+// The report of a lesson of the fixture's course whose screens found nothing (every counter 0),
+// as the report window shows it.
+inline QString RapportSansCompteurs(const QString& lecon, const QString& duree) {
+    return QStringLiteral("\n\n              Cours : Le français en CE2\n              Leçon : ") + lecon +
+           QStringLiteral("\n              Durée : ") + duree +
+           QStringLiteral("\n\n          A trouver : 0\n            Trouvés : 0\n            Erreurs : 0\n"
+                          "              Aides : 0\n\n Exercices terminés : 0\n   Exercices passés : 0");
+}
+
 // A results folder, an unpacking folder, a course with its description, a fixed clock, the recording
 // media double, fake screens for TRO_, QCM_ and SEG_ (DIM_ keeps no window) and the modal seam.
 class TestLecon : public TestQuillane {

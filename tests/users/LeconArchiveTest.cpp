@@ -64,18 +64,7 @@ protected:
         EXPECT_EQ(ouvertures[1].texte, u"Fin de la leçon."_s);
         EXPECT_FALSE(ouvertures[1].image);
         EXPECT_EQ(ouvertures[2].titre, u"Quillane4 - Bilan"_s);
-        EXPECT_EQ(ouvertures[2].texte, u"\n\n"
-                                       "              Cours : Le français en CE2\n"
-                                       "              Leçon : Histoires de loups\n"
-                                       "              Durée : 01:55\n"
-                                       "\n"
-                                       "          A trouver : 0\n"
-                                       "            Trouvés : 0\n"
-                                       "            Erreurs : 0\n"
-                                       "              Aides : 0\n"
-                                       "\n"
-                                       " Exercices terminés : 0\n"
-                                       "   Exercices passés : 0"_s);
+        EXPECT_EQ(ouvertures[2].texte, RapportSansCompteurs(u"Histoires de loups"_s, u"01:55"_s));
         using Op = MediaEnregistre::Operation;
         // The first document's sound from the unpacking folder; every window stopped the sounds on closing.
         EXPECT_EQ(sons->appels,

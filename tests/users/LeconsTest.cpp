@@ -59,18 +59,7 @@ TEST_F(JoueLeconTest, SansEcranUnBilanAZeroMontreEtEcrit) {
 
     ASSERT_EQ(NomsOuverts(), QStringList{u"bilan"_s});
     EXPECT_EQ(ouvertures[0].titre, u"Quillane4 - Bilan"_s);
-    EXPECT_EQ(ouvertures[0].texte, u"\n\n"
-                                   "              Cours : Le français en CE2\n"
-                                   "              Leçon : Vide\n"
-                                   "              Durée : 00\n"
-                                   "\n"
-                                   "          A trouver : 0\n"
-                                   "            Trouvés : 0\n"
-                                   "            Erreurs : 0\n"
-                                   "              Aides : 0\n"
-                                   "\n"
-                                   " Exercices terminés : 0\n"
-                                   "   Exercices passés : 0"_s);
+    EXPECT_EQ(ouvertures[0].texte, RapportSansCompteurs(u"Vide"_s, u"00"_s));
     EXPECT_EQ(LignesAjoutees(), QList<QByteArray>{"[DAT]2026-03-14|[BAS]Le fran\xE7"
                                                   "ais en CE2|[MOD]Vide|[DUM]00|"
                                                   "[ATR]0|[TRO]0|[ERR]0|[HLP]0|[TER]0|[PAS]0|\r"});
