@@ -1,9 +1,10 @@
-#include "core/Globales.h"
 #include "core/Info.h"
-#include "core/Messages.h"
+#include "core/ServicesQt.h"
 #include "documents/EnregistrementDocuments.h"
 #include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
+#include "regles/Globales.h"
+#include "regles/Messages.h"
 #include "screens/EnregistrementEcrans.h"
 #include "users/Depart.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillane4"));
+    InstalleServicesQt();
 
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));

@@ -1,6 +1,6 @@
 // Tagged-file operations on a user record of 10,000 result lines (about 1.5 MB): the size a
 // pupil's record reaches after years of daily lessons.
-#include "core/Script.h"
+#include "regles/Script.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,9 @@
 // beside the lower bound for drawing that text: laying it out once with QTextLayout in the same font
 // and width. Texts of 2,000 words (200 holes) and 10,000 words (1,000 holes), one hole every ten
 // words, on the offscreen platform with the window shown.
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "regles/TypesEcrans.h"
 #include "screens/CadreEcran.h"
 #include "screens/ElementsTrous.h"
 #include "screens/ExoTrous.h"
@@ -56,9 +57,8 @@ struct Exercice {
 };
 
 std::unique_ptr<ExoTrous> Ouvre(const Exercice& exercice) {
-    G().ChaineEchange = QStringLiteral("[NOMFIC]") + exercice.chemin;
-    auto ecran = std::make_unique<ExoTrous>();
-    ecran->Charge();
+    auto ecran = std::make_unique<ExoTrous>(*TypeDuPrefixe(QStringLiteral("TRO_")));
+    ecran->Charge(OuvertureEcran{exercice.chemin, false});
     return ecran;
 }
 

@@ -1,8 +1,8 @@
 #include "core/Chemins.h"
 
-#include "core/Globales.h"
-#include "core/Script.h"
 #include "platform/Systeme.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/Collecteur.h"
 
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 QString FichierCollecteur() {
     return G().dossiers.Bilans + G().Fiche.NomFichier + QStringLiteral(".dat");

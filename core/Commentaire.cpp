@@ -1,9 +1,10 @@
 #include "core/Commentaire.h"
 
-#include "core/Echelle.h"
 #include "core/EtiquetteCliquable.h"
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "core/GroupeSurvol.h"
+#include "regles/Echelle.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -22,7 +23,6 @@ Commentaire::Commentaire(QWidget* parent)
     texte_->setObjectName(QStringLiteral("Affiche_Texte"));
     suite_->setObjectName(QStringLiteral("Btn_Suite"));
     setWindowTitle(QStringLiteral("Commentaires"));
-    setMouseTracking(true);
 
     const QString echange = G().ChaineEchange;
     G().ChaineEchange.clear();
@@ -58,13 +58,8 @@ Commentaire::Commentaire(QWidget* parent)
     texte_->setGeometry(echelle.Rect(10, 5, 980, 150 - hauteurSuite - 15));
 
     connect(suite_, &EtiquetteCliquable::clique, this, &QDialog::accept);
-    connect(suite_, &EtiquetteCliquable::survolee, this, [this] { suite_->SetSurlignee(true); });
+    (new GroupeSurvol(*this))->Ajoute(suite_);
     suite_->setFocus();
-}
-
-void Commentaire::mouseMoveEvent(QMouseEvent* evenement) {
-    suite_->SetSurlignee(false);
-    QDialog::mouseMoveEvent(evenement);
 }
 
 void Commentaire::done(int resultat) {

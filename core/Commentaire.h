@@ -16,7 +16,6 @@ public:
     EtiquetteCliquable* BtnSuite() const { return suite_; }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* evenement) override;
     void done(int resultat) override;
 
 private:

@@ -1,10 +1,10 @@
 #include "core/Demarrage.h"
 
 #include "core/Chemins.h"
-#include "core/Globales.h"
 #include "core/PresetsDossiers.h"
-#include "core/Script.h"
 #include "platform/Systeme.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QDir>
 
@@ -59,8 +59,9 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
 
 void CreeDossiersDeTravail() {
     const auto& dossiers = G().dossiers;
-    for (const auto& dossier : {dossiers.Tampon, dossiers.Sorties, dossiers.Bilans,
-                                dossiers.Application + QStringLiteral("MAJ") + QDir::separator()}) {
+    for (const QString& dossier :
+         QStringList{dossiers.Tampon, dossiers.Sorties, dossiers.Bilans,
+                     dossiers.Application + QStringLiteral("MAJ") + QDir::separator()}) {
         if (!EstDossier(dossier)) {
             CreeDossier(dossier);
         }
@@ -99,6 +100,6 @@ void AppliqueParametresPartages(const QString& parametres) {
     auto& reglages = G().reglages;
     reglages.PleinEcran = EstActif(LitCle(QStringLiteral("[PLEIN_ECRAN]"), parametres));
     reglages.AvecClavier = EstActif(LitCle(QStringLiteral("[AVEC_CLAVIER]"), parametres));
-    reglages.CouleurNormale = reglages.AvecClavier ? QColor(0x00, 0x70, 0x60) : QColor(0x00, 0x90, 0xA0);
-    reglages.CouleurSurlignee = reglages.AvecClavier ? QColor(0x00, 0x00, 0xC0) : QColor(0x00, 0x60, 0x70);
+    reglages.CouleurNormale = reglages.AvecClavier ? 0x007060u : 0x0090A0u;
+    reglages.CouleurSurlignee = reglages.AvecClavier ? 0x0000C0u : 0x006070u;
 }

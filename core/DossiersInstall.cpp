@@ -1,9 +1,9 @@
 #include "core/DossiersInstall.h"
 
 #include "core/Chemins.h"
-#include "core/Choisisseurs.h"
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "core/ChoisisseursQt.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "core/EtiquetteCliquable.h"
 
-#include "core/Globales.h"
+#include "regles/Globales.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,7 +25,8 @@ void EtiquetteCliquable::AjusteATexte() {
 void EtiquetteCliquable::AppliqueCouleur() {
     QPalette palette = this->palette();
     const auto& reglages = G().reglages;
-    palette.setColor(QPalette::WindowText, surlignee_ ? reglages.CouleurSurlignee : reglages.CouleurNormale);
+    palette.setColor(QPalette::WindowText,
+                     QColor::fromRgb(surlignee_ ? reglages.CouleurSurlignee : reglages.CouleurNormale));
     setPalette(palette);
 }
 

@@ -1,6 +1,6 @@
 #include "core/FenetreModale.h"
 
-#include "core/Globales.h"
+#include "regles/Globales.h"
 
 int OuvreModal(QDialog& fenetre) {
     auto& ouvreur = G().services.ouvreurModal;

@@ -1,7 +1,8 @@
 #include "core/Info.h"
 
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "core/FenetreModale.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QCheckBox>
 #include <QFile>

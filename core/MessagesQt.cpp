@@ -1,4 +1,4 @@
-#include "core/Messages.h"
+#include "core/MessagesQt.h"
 
 #include <QApplication>
 #include <QMessageBox>

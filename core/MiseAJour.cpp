@@ -1,7 +1,7 @@
 #include "core/MiseAJour.h"
 
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,10 @@
 #include "core/Msagbox.h"
 
-#include "core/Echelle.h"
 #include "core/EtiquetteCliquable.h"
-#include "core/Globales.h"
+#include "core/FenetreModale.h"
+#include "core/GroupeSurvol.h"
+#include "regles/Echelle.h"
+#include "regles/Globales.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,7 +24,6 @@ Msagbox::Msagbox(const QString& question, QWidget* parent)
     oui_->setObjectName(QStringLiteral("Btn_Oui"));
     non_->setObjectName(QStringLiteral("Btn_Non"));
     setWindowTitle(G().reglages.TitreApplication);
-    setMouseTracking(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(0xF0, 0xFF, 0xFF));
     setPalette(fond);
@@ -57,18 +58,9 @@ Msagbox::Msagbox(const QString& question, QWidget* parent)
 
     connect(oui_, &EtiquetteCliquable::clique, this, [this] { Repond(true); });
     connect(non_, &EtiquetteCliquable::clique, this, [this] { Repond(false); });
-    connect(oui_, &EtiquetteCliquable::survolee, this, [this] { Survole(oui_); });
-    connect(non_, &EtiquetteCliquable::survolee, this, [this] { Survole(non_); });
-}
-
-void Msagbox::Survole(EtiquetteCliquable* survolee) {
-    oui_->SetSurlignee(survolee == oui_);
-    non_->SetSurlignee(survolee == non_);
-}
-
-void Msagbox::mouseMoveEvent(QMouseEvent* evenement) {
-    Survole(nullptr);
-    QDialog::mouseMoveEvent(evenement);
+    auto* survol = new GroupeSurvol(*this);
+    survol->Ajoute(oui_);
+    survol->Ajoute(non_);
 }
 
 void Msagbox::keyPressEvent(QKeyEvent* evenement) {

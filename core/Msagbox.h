@@ -17,13 +17,11 @@ public:
     QLabel* EtiqTexte() const { return texte_; }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void reject() override;
 
 private:
     void Repond(bool oui);
-    void Survole(EtiquetteCliquable* survolee);
 
     QLabel* texte_;
     EtiquetteCliquable* oui_;

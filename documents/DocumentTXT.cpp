@@ -1,7 +1,7 @@
 #include "documents/DocumentTXT.h"
 
-#include "core/Script.h"
-#include "core/TexteUtil.h"
+#include "regles/Script.h"
+#include "regles/TexteUtil.h"
 
 #include <QStringList>
 
@@ -65,8 +65,9 @@ QRectF PlaceDansCadre(const QRectF& cadre, const BoiteMillemes& boite) {
 }
 
 QString TexteRapport(const QString& bilan) {
-    const auto ligne = [&](const QString& libelle, const char* cle) {
-        return (libelle + QStringLiteral(" : ")).rightJustified(22) + LitCle(QString::fromLatin1(cle), bilan);
+    const auto ligne = [&](const QString& libelle, const char* cle) -> QString {
+        return QString(libelle + QStringLiteral(" : ")).rightJustified(22) +
+               LitCle(QString::fromLatin1(cle), bilan);
     };
     return QStringList{QString(),
                        QString(),

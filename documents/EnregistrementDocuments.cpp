@@ -1,8 +1,10 @@
 #include "documents/EnregistrementDocuments.h"
 
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "documents/LecteurTXT.h"
 
 void EnregistreLecteursDocuments() {
-    EnregistreLecteur(u"TXT_", [](QWidget* parent) { return std::make_unique<LecteurTXT>(parent); });
+    EnregistreLecteur(u"TXT_", [](const TypeEcran&, const OuvertureEcran& ouverture, QWidget* parent) {
+        return std::make_unique<LecteurTXT>(ouverture, parent);
+    });
 }

@@ -1,10 +1,12 @@
 #include "documents/LecteurTXT.h"
 
+#include "core/Controles.h"
 #include "core/EtiquetteCliquable.h"
-#include "core/Globales.h"
-#include "core/NomSimple.h"
-#include "core/Script.h"
+#include "core/GroupeSurvol.h"
 #include "documents/DocumentTXT.h"
+#include "regles/Globales.h"
+#include "regles/NomSimple.h"
+#include "regles/Script.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,25 +18,9 @@
 
 namespace {
 
-constexpr QSize kTailleBase{1024, 576};
-constexpr double kLargeurUnites = 1000;
-constexpr double kHauteurUnites = 500;
 constexpr double kTailleBoutons = 14;
 constexpr double kTailleConsigne = 14;
 constexpr double kTailleRapport = 16;
-
-// The document's folder: its path up to the last separator, which it keeps.
-QString DossierDe(const QString& chemin) {
-    const qsizetype fin = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
-    return chemin.left(fin + 1);
-}
-
-QFont Police(const QString& famille, double points, bool gras = false) {
-    QFont police(famille);
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    return police;
-}
 
 // The size of a one-line label holding its text in its font, as the program's auto-sized labels.
 QSize TailleTexte(const QLabel& etiquette) {
@@ -45,7 +31,7 @@ QSize TailleTexte(const QLabel& etiquette) {
 } // namespace
 
 LecteurTXT::LecteurTXT(QWidget* parent)
-    : QDialog(parent), echelle_(kTailleBase, kLargeurUnites, kHauteurUnites, kTailleBase.height()),
+    : QDialog(parent), echelle_(kTailleEcran, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height()),
       consigne_(new QLabel(this)), apercu_(new QLabel(this)), texte_(new QLabel(this)),
       suite_(new EtiquetteCliquable(QStringLiteral("Suite"), this)),
       ecouter_(new EtiquetteCliquable(QStringLiteral("Ecouter"), this)) {
@@ -55,7 +41,6 @@ LecteurTXT::LecteurTXT(QWidget* parent)
     apercu_->setObjectName(QStringLiteral("Apercu"));
     suite_->setObjectName(QStringLiteral("Btn_0"));
     ecouter_->setObjectName(QStringLiteral("Btn_1"));
-    setMouseTracking(true);
     for (QLabel* etiquette : {consigne_, texte_}) {
         etiquette->setTextFormat(Qt::PlainText);
     }
@@ -64,26 +49,26 @@ LecteurTXT::LecteurTXT(QWidget* parent)
     texte_->hide();
     ecouter_->hide();
 
-    const QString echange = G().ChaineEchange;
-    G().ChaineEchange.clear();
-    modeBilan_ = echange.contains(QStringLiteral("[ATR]"));
-    const bool pleinEcran =
-        !modeBilan_ && (LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange) == u"1" || G().reglages.PleinEcran);
-    Dispose(pleinEcran);
-    if (modeBilan_) {
-        AfficheBilan(echange);
-    } else {
-        AfficheDocument(LitCle(QStringLiteral("[NOMFIC]"), echange));
-    }
-
+    auto* survol = new GroupeSurvol(*this);
+    survol->Ajoute(suite_);
+    survol->Ajoute(ecouter_);
     connect(suite_, &EtiquetteCliquable::clique, this, &QDialog::accept);
     connect(ecouter_, &EtiquetteCliquable::clique, this, [this] { LeMedia().JoueSon(son_); });
-    connect(suite_, &EtiquetteCliquable::survolee, this, [this] { Survole(suite_); });
-    connect(ecouter_, &EtiquetteCliquable::survolee, this, [this] { Survole(ecouter_); });
+}
+
+LecteurTXT::LecteurTXT(const OuvertureEcran& document, QWidget* parent) : LecteurTXT(parent) {
+    Dispose(document.pleinEcran || G().reglages.PleinEcran);
+    AfficheDocument(document.chemin);
+}
+
+LecteurTXT::LecteurTXT(const RapportDeLecon& rapport, QWidget* parent) : LecteurTXT(parent) {
+    modeBilan_ = true;
+    Dispose(false);
+    AfficheBilan(rapport.bilan);
 }
 
 void LecteurTXT::Dispose(bool pleinEcran) {
-    QSize taille = kTailleBase;
+    QSize taille = kTailleEcran;
     const QScreen* ecran = QGuiApplication::primaryScreen();
     if (pleinEcran && ecran != nullptr) {
         taille = TaillePleinEcran(ecran->geometry().size(), 1, 1);
@@ -92,7 +77,7 @@ void LecteurTXT::Dispose(bool pleinEcran) {
     if (pleinEcran && ecran != nullptr) {
         move(ecran->geometry().center() - rect().center());
     }
-    echelle_ = Echelle(taille, kLargeurUnites, kHauteurUnites, kTailleBase.height());
+    echelle_ = Echelle(taille, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height());
 
     consigne_->setFont(Police(QStringLiteral("Arial"), echelle_.Police(kTailleConsigne)));
     QPalette gris = consigne_->palette();
@@ -111,18 +96,23 @@ void LecteurTXT::Dispose(bool pleinEcran) {
     consigne_->move(echelle_.X(5), echelle_.Y(5));
 }
 
-void LecteurTXT::AfficheDocument(const QString& chemin) {
-    setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Document"));
-    document_ = chemin;
-    const QString dossier = DossierDe(chemin);
-    const DocumentTXT document = LitDocumentTXT(LitFichier(chemin));
-
-    consigne_->setText(document.consigne);
+// The page frame lies between the instruction and the bottom row of buttons.
+void LecteurTXT::PlaceCadre() {
     consigne_->resize(TailleTexte(*consigne_));
     const double hauteurConsigne = echelle_.UnitesY(consigne_->height());
     cadreUnites_ = QRectF(5, 5 + hauteurConsigne + 5, 990,
-                          500 - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
+                          kHauteurCanevas - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
     cadre_ = echelle_.Rect(cadreUnites_.x(), cadreUnites_.y(), cadreUnites_.width(), cadreUnites_.height());
+}
+
+void LecteurTXT::AfficheDocument(const QString& chemin) {
+    setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Document"));
+    document_ = chemin;
+    const QString dossier = DossierDuFichier(chemin);
+    const DocumentTXT document = LitDocumentTXT(LitFichier(chemin));
+
+    consigne_->setText(document.consigne);
+    PlaceCadre();
 
     // A name that is not a bare file name would lead out of the document's folder: no sound then.
     if (!document.son.isEmpty() && EstNomSimple(document.son)) {
@@ -167,26 +157,12 @@ void LecteurTXT::AfficheDocument(const QString& chemin) {
 
 void LecteurTXT::AfficheBilan(const QString& bilan) {
     setWindowTitle(G().reglages.TitreApplication + QStringLiteral(" - Bilan"));
-    consigne_->resize(TailleTexte(*consigne_));
-    const double hauteurConsigne = echelle_.UnitesY(consigne_->height());
-    cadreUnites_ = QRectF(5, 5 + hauteurConsigne + 5, 990,
-                          500 - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
-    cadre_ = echelle_.Rect(cadreUnites_.x(), cadreUnites_.y(), cadreUnites_.width(), cadreUnites_.height());
+    PlaceCadre();
     texte_->setGeometry(cadre_);
     texte_->setFont(Police(QStringLiteral("Courier New"), kTailleRapport, true));
     texte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     texte_->setText(TexteRapport(bilan));
     texte_->show();
-}
-
-void LecteurTXT::Survole(EtiquetteCliquable* survolee) {
-    suite_->SetSurlignee(survolee == suite_);
-    ecouter_->SetSurlignee(survolee == ecouter_);
-}
-
-void LecteurTXT::mouseMoveEvent(QMouseEvent* evenement) {
-    Survole(nullptr);
-    QDialog::mouseMoveEvent(evenement);
 }
 
 void LecteurTXT::keyPressEvent(QKeyEvent* evenement) {
@@ -205,6 +181,5 @@ void LecteurTXT::keyPressEvent(QKeyEvent* evenement) {
 
 void LecteurTXT::done(int resultat) {
     LeMedia().FermeTout();
-    G().ChaineEchange.clear();
     QDialog::done(resultat);
 }

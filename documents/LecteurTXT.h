@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Echelle.h"
+#include "regles/Echelle.h"
+#include "regles/TypesEcrans.h"
 
 #include <QDialog>
 #include <QRect>
@@ -8,13 +9,18 @@
 class QLabel;
 class EtiquetteCliquable;
 
-// The text-with-image reader. In: ChaineEchange "[NOMFIC]" + the document's full path and
-// optionally "[PLEIN_ECRAN]1"; or a lesson record (it holds "[ATR]"), shown as the lesson report.
-// Reads and empties ChaineEchange at load; on closing stops the sounds and empties it.
+// A lesson record (ten "[KEY]value" lines) that the reader shows as the lesson report.
+struct RapportDeLecon {
+    QString bilan;
+};
+
+// The text-with-image reader: a document (full screen when asked or when the installation says
+// so), or the lesson report. On closing it stops the sounds.
 class LecteurTXT : public QDialog {
     Q_OBJECT
 public:
-    explicit LecteurTXT(QWidget* parent = nullptr);
+    explicit LecteurTXT(const OuvertureEcran& document, QWidget* parent = nullptr);
+    explicit LecteurTXT(const RapportDeLecon& rapport, QWidget* parent = nullptr);
 
     bool ModeBilan() const { return modeBilan_; }
     // 0: the instruction; 1: the text (the report in report mode).
@@ -32,16 +38,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
-    void mouseMoveEvent(QMouseEvent* evenement) override;
 
 public Q_SLOTS:
     void done(int resultat) override;
 
 private:
+    explicit LecteurTXT(QWidget* parent);
     void Dispose(bool pleinEcran);
+    void PlaceCadre();
     void AfficheDocument(const QString& chemin);
     void AfficheBilan(const QString& bilan);
-    void Survole(EtiquetteCliquable* survolee);
 
     bool modeBilan_ = false;
     Echelle echelle_;

@@ -1,7 +1,7 @@
 // Tagged-text operations and the cipher on arbitrary bytes: nothing may crash, hang or leak.
-#include "core/Codec1252.h"
-#include "core/Globales.h"
-#include "core/Script.h"
+#include "regles/Codec1252.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The cloze markup and rules on arbitrary screen files: parsing the holes, the walk that lays the
 // text out, the error context, the sequential queue and a whole check. Nothing may crash or hang.
-#include "core/Codec1252.h"
-#include "core/Globales.h"
-#include "screens/DispositionTrous.h"
-#include "screens/EtiquettesTrous.h"
-#include "screens/PartieTrous.h"
+#include "regles/Codec1252.h"
+#include "regles/DispositionTrous.h"
+#include "regles/EtiquettesTrous.h"
+#include "regles/Globales.h"
+#include "regles/PartieTrous.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,15 +1,15 @@
 // Lays out the demonstration course at build time: its description, its screens (written from the
 // UTF-8 sources into Windows-1252), its picture and sound, its lessons packed as archives and their
 // index, all through the program's own code, as an author's module editor would.
-#include "core/Codec1252.h"
-#include "core/Globales.h"
-#include "core/Script.h"
 #include "installation/MediasDemonstration.h"
 #include "installation/SyntheseSons.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/ContenuModule.h"
 #include "modules/IndexationModule.h"
 #include "platform/FichierAtomique.h"
+#include "regles/Codec1252.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 
 #include <QDir>
 #include <QFile>

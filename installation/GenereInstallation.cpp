@@ -1,12 +1,12 @@
 // Lays out the installation tree beside the executable: Ressources/ (settings, kinds, help texts,
 // cue sounds, icon) and an empty Bases/. Run at build time.
-#include "core/Codec1252.h"
 #include "core/PresetsDossiers.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
 #include "installation/Icone.h"
 #include "installation/SyntheseSons.h"
 #include "platform/FichierAtomique.h"
+#include "regles/Codec1252.h"
+#include "regles/Script.h"
+#include "regles/TypesEcrans.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "media/Cues.h"
 
-#include "core/Globales.h"
+#include "regles/Globales.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,11 +1,12 @@
 #include "media/ModuleMultimedia.h"
 
-#include "core/Script.h"
 #include "media/WavTronque.h"
+#include "regles/Script.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -79,9 +80,16 @@ void ModuleMultimedia::JoueCue(const QString& chemin, bool attendre) {
     if (!audio_.JoueCue(chemin).isEmpty() || !attendre) {
         return;
     }
+    // A local loop that takes no clicks or keys: the windows repaint, and the check that waits
+    // goes on only when the cue has ended (the frame lets no second check start meanwhile).
     const QDeadlineTimer limite(std::llround(audio_.DureeCue() * 1000.0) + kMargeAttenteMs);
-    while (audio_.CueEnCours() && !limite.hasExpired()) {
-        Repeint();
-        QThread::msleep(5);
-    }
+    QEventLoop boucle;
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, &boucle, [&] {
+        if (!audio_.CueEnCours() || limite.hasExpired()) {
+            boucle.quit();
+        }
+    });
+    sonde.start(5);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
 }

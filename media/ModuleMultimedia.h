@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Media.h"
 #include "media/Volume.h"
 #include "platform/AudioSdl.h"
+#include "regles/Media.h"
 
 // The real player. One recorded sound at a time (the device the program has always called
 // "audio1"): opening a new one closes the previous, so "Répéter" restarts from the beginning and a

@@ -1,7 +1,7 @@
 #include "modules/C_EncapsulationZIP.h"
 
-#include "core/NomSimple.h"
 #include "platform/ccZip.h"
+#include "regles/NomSimple.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "modules/ContenuModule.h"
 
-#include "core/NomSimple.h"
-#include "core/Script.h"
 #include "modules/IndexationModule.h"
+#include "regles/NomSimple.h"
+#include "regles/Script.h"
 
 #include <QDir>
 #include <QFile>

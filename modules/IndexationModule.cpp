@@ -1,10 +1,10 @@
 #include "modules/IndexationModule.h"
 
 #include "core/CurseurOccupe.h"
-#include "core/Globales.h"
-#include "core/NomSimple.h"
-#include "core/Script.h"
 #include "modules/C_EncapsulationZIP.h"
+#include "regles/Globales.h"
+#include "regles/NomSimple.h"
+#include "regles/Script.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,7 +1,9 @@
 #include "screens/CadreEcran.h"
 
-#include "core/Echelle.h"
-#include "core/TexteUtil.h"
+#include "core/Controles.h"
+
+#include "regles/Echelle.h"
+#include "regles/TexteUtil.h"
 
 QList<DefinitionBouton> BoutonsStandard() {
     return {
@@ -21,10 +23,7 @@ QSize TailleFenetreEcran(QSize ecran, bool pleinEcran) {
 }
 
 QFont PoliceExercice(int numeroPolice, int numeroTaille, bool gras, double facteurPolice) {
-    QFont police(NomPolice(numeroPolice));
-    police.setPointSizeF(TaillePolice(numeroTaille) * facteurPolice);
-    police.setBold(gras);
-    return police;
+    return Police(NomPolice(numeroPolice), TaillePolice(numeroTaille) * facteurPolice, gras);
 }
 
 PlacesCadre DisposeCadre(const std::array<double, kNombreRoles>& largeurs, double hauteur) {

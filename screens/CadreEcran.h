@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regles/Echelle.h"
+
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -11,10 +13,6 @@
 
 // The frame every exercise screen shares, as plain geometry: the window size, the exercise font
 // and the places of the Btn row and the two rules, on the 1000 x 500 canvas.
-
-inline constexpr double kLargeurCanevas = 1000;
-inline constexpr double kHauteurCanevas = 500;
-inline constexpr QSize kTailleEcran{1024, 576};
 
 // What a Btn does; its index and caption are the player's.
 enum class RoleBouton { Commencer, Verifier, Suite, Abandonner, Passer, Recommencer, Repeter, Aide, Autre };

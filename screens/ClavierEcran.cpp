@@ -1,6 +1,6 @@
 #include "screens/ClavierEcran.h"
 
-#include "screens/DispositionClavier.h"
+#include "regles/DispositionClavier.h"
 
 #include <QMouseEvent>
 

@@ -1,50 +1,29 @@
 #include "screens/EcranExercice.h"
 
 #include "core/Collecteur.h"
+#include "core/Controles.h"
 #include "core/EtiquetteCliquable.h"
-#include "core/Globales.h"
+#include "core/FenetreModale.h"
 #include "core/Msagbox.h"
-#include "core/NomSimple.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "media/Cues.h"
+#include "regles/DispositionClavier.h"
+#include "regles/Globales.h"
+#include "regles/NomSimple.h"
+#include "regles/Script.h"
 #include "screens/ClavierEcran.h"
-#include "screens/DispositionClavier.h"
+#include "screens/RangeeBoutons.h"
+#include "screens/RoutageClavier.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
-
-const QColor kFondAide{0xC0, 0xFF, 0xC0};
-
-// Every button can be reached from the keyboard, without changing its caption.
-QKeySequence RaccourciDuRole(RoleBouton role) {
-    switch (role) {
-    case RoleBouton::Commencer:
-        return QKeySequence(Qt::ALT | Qt::Key_C);
-    case RoleBouton::Verifier:
-        return QKeySequence(Qt::ALT | Qt::Key_V);
-    case RoleBouton::Suite:
-        return QKeySequence(Qt::ALT | Qt::Key_S);
-    case RoleBouton::Passer:
-        return QKeySequence(Qt::ALT | Qt::Key_P);
-    case RoleBouton::Recommencer:
-        return QKeySequence(Qt::ALT | Qt::Key_R);
-    case RoleBouton::Repeter:
-        return QKeySequence(Qt::ALT | Qt::Key_E);
-    case RoleBouton::Aide:
-        return QKeySequence(Qt::Key_F1);
-    case RoleBouton::Abandonner: // Escape
-    case RoleBouton::Autre:
-        break;
-    }
-    return {};
-}
 
 QFrame* Ligne(QWidget* parent, const QString& nom) {
     auto* ligne = new QFrame(parent);
@@ -55,10 +34,6 @@ QFrame* Ligne(QWidget* parent, const QString& nom) {
     return ligne;
 }
 
-QString DossierDuFichier(const QString& chemin) {
-    return chemin.left(std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\')) + 1);
-}
-
 QString NomSimpleOuRien(const QString& nom) {
     return EstNomSimple(nom) ? nom : QString();
 }
@@ -67,62 +42,33 @@ QString NomSimpleOuRien(const QString& nom) {
 
 EcranExercice::EcranExercice(const TypeEcran& type, QList<DefinitionBouton> boutons, QStringList cues,
                              QWidget* parent)
-    : QDialog(parent), type_(type), definitions_(std::move(boutons)), cues_(std::move(cues)),
-      etiqConsigne_(new QLabel(this)), etiqCommentaire_(new QLabel(this)),
-      ligneConsigne_(Ligne(this, QStringLiteral("LigneConsigne"))),
+    : QDialog(parent), type_(type), cues_(std::move(cues)),
+      boutons_(new RangeeBoutons(std::move(boutons), *this)), etiqConsigne_(new QLabel(this)),
+      etiqCommentaire_(new QLabel(this)), ligneConsigne_(Ligne(this, QStringLiteral("LigneConsigne"))),
       ligneBasse_(Ligne(this, QStringLiteral("LigneBasse"))) {
-    setMouseTracking(true);
     etiqConsigne_->setObjectName(QStringLiteral("EtiqConsigne"));
     etiqCommentaire_->setObjectName(QStringLiteral("Etiq_Commentaire"));
-    for (int i = 0; i < definitions_.size(); ++i) {
-        const DefinitionBouton& definition = definitions_[i];
-        auto* bouton = new EtiquetteCliquable(definition.legende, this);
-        bouton->setObjectName(QStringLiteral("Btn%1").arg(i));
-        bouton->hide();
-        if (definition.role == RoleBouton::Aide) {
-            QPalette palette = bouton->palette();
-            palette.setColor(QPalette::Window, kFondAide);
-            bouton->setPalette(palette);
-            bouton->setAutoFillBackground(true);
-        }
-        connect(bouton, &EtiquetteCliquable::clique, this, [this, i] { Clique(i); });
-        connect(bouton, &EtiquetteCliquable::survolee, this, [this, bouton] { Survole(bouton); });
-        const QKeySequence raccourci = RaccourciDuRole(definition.role);
-        if (!raccourci.isEmpty() && !definition.legende.isEmpty()) {
-            bouton->setAccessibleDescription(QStringLiteral("Raccourci : ") +
-                                             raccourci.toString(QKeySequence::NativeText));
-            auto* touche = new QShortcut(raccourci, this);
-            connect(touche, &QShortcut::activated, this, [this, i] {
-                if (!btn_[i]->isHidden()) {
-                    Clique(i);
-                }
-            });
-        }
-        btn_.append(bouton);
-    }
+    connect(boutons_, &RangeeBoutons::clique, this, &EcranExercice::Clique);
 }
 
 EcranExercice::~EcranExercice() = default;
 
-EtiquetteCliquable* EcranExercice::BtnDuRole(RoleBouton role) const {
-    for (int i = 0; i < definitions_.size(); ++i) {
-        if (definitions_[i].role == role && !definitions_[i].legende.isEmpty()) {
-            return btn_[i];
-        }
-    }
-    return nullptr;
+EtiquetteCliquable* EcranExercice::Btn(int index) const {
+    return boutons_->Btn(index);
 }
 
-void EcranExercice::Charge() {
+EtiquetteCliquable* EcranExercice::BtnDuRole(RoleBouton role) const {
+    return boutons_->DuRole(role);
+}
+
+void EcranExercice::Charge(const OuvertureEcran& ouverture) {
     setWindowTitle(G().reglages.TitreApplication + VersQString(type_.suffixeLegende));
-    for (const QString& cue : cues_) {
+    for (const QString& cue : std::as_const(cues_)) {
         sons_.insert(cue, ChoisitSon(G().dossiers.Ressources, cue));
     }
-    pleinEcran_ =
-        EstActif(LitCle(QStringLiteral("[PLEIN_ECRAN]"), G().ChaineEchange)) || G().reglages.PleinEcran;
+    pleinEcran_ = ouverture.pleinEcran || G().reglages.PleinEcran;
     DisposeEcran();
-    ChargeExercice(LitCle(QStringLiteral("[NOMFIC]"), G().ChaineEchange));
-    G().ChaineEchange.clear();
+    ChargeExercice(ouverture.chemin);
     EcranInitialiser();
     if (EstVide()) {
         LesMessages().Affiche(IconeMessage::Attention, windowTitle(), QStringLiteral("Exercice vide !"));
@@ -144,29 +90,10 @@ void EcranExercice::DisposeEcran() {
     }
     echelle_ = Echelle(taille, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height());
 
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(echelle_.Police(14));
-    std::array<double, kNombreRoles> largeurs{};
-    double hauteur = 0;
-    for (int i = 0; i < btn_.size(); ++i) {
-        btn_[i]->setFont(police);
-        btn_[i]->AjusteATexte();
-        hauteur = echelle_.UnitesY(btn_[i]->height());
-        if (!definitions_[i].legende.isEmpty()) {
-            largeurs[static_cast<std::size_t>(definitions_[i].role)] = echelle_.UnitesX(btn_[i]->width());
-        }
-    }
-    places_ = DisposeCadre(largeurs, hauteur);
-    for (int i = 0; i < btn_.size(); ++i) {
-        if (definitions_[i].role != RoleBouton::Autre) {
-            const QPointF place = places_.boutons[static_cast<std::size_t>(definitions_[i].role)];
-            btn_[i]->move(echelle_.X(place.x()), echelle_.Y(place.y()));
-        }
-    }
+    const QFont police = Police(QStringLiteral("Arial"), echelle_.Police(14));
+    places_ = boutons_->Dispose(echelle_, police);
     etiqCommentaire_->setFont(police);
-    QFont consigne(QStringLiteral("Arial"));
-    consigne.setPointSizeF(echelle_.Police(10));
-    etiqConsigne_->setFont(consigne);
+    etiqConsigne_->setFont(Police(QStringLiteral("Arial"), echelle_.Police(10)));
     ligneConsigne_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneConsigne), echelle_.X(970), 1);
     ligneBasse_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneBasse), echelle_.X(970), 1);
 }
@@ -208,15 +135,12 @@ void EcranExercice::EcranInitialiser() {
     AfficheClavier(false);
     Commente(QString());
     suivi_.compteurs = {};
-    suivi_.fige = true;
+    fige_ = true;
+    termine_ = false;
 }
 
 void EcranExercice::MontreBouton(RoleBouton role, bool visible) {
-    for (int i = 0; i < definitions_.size(); ++i) {
-        if (definitions_[i].role == role && !definitions_[i].legende.isEmpty()) {
-            btn_[i]->setVisible(visible);
-        }
-    }
+    boutons_->Montre(role, visible);
 }
 
 void EcranExercice::Icones_Actives(bool actif) {
@@ -228,7 +152,7 @@ void EcranExercice::Icones_Actives(bool actif) {
 }
 
 void EcranExercice::Clique(int index) {
-    switch (definitions_[index].role) {
+    switch (boutons_->Role(index)) {
     case RoleBouton::Commencer:
         ActionCommencer();
         break;
@@ -268,30 +192,45 @@ void EcranExercice::ActionCommencer() {
     MontreBouton(RoleBouton::Commencer, false);
     JoueSonEcran();
     Commence();
-    suivi_.fige = false;
+    fige_ = false;
     Icones_Actives(true);
 }
 
 void EcranExercice::Verification(bool passer) {
-    MontreBouton(RoleBouton::Verifier, false);
-    suivi_.fige = true;
-    Icones_Actives(false);
-    if (Verifie(passer)) {
-        MontreBouton(RoleBouton::Suite, true);
+    // A check waits for its cue sounds; nothing may start a second one meanwhile.
+    if (enVerification_ || termine_) {
         return;
     }
-    Icones_Actives(true);
-    suivi_.fige = false;
+    enVerification_ = true;
+    MontreBouton(RoleBouton::Verifier, false);
+    fige_ = true;
+    Icones_Actives(false);
+    const IssueVerification issue = Verifie(passer);
+    enVerification_ = false;
+    if (issue == IssueVerification::Continue) {
+        Icones_Actives(true);
+        fige_ = false;
+        return;
+    }
+    FinEcran(issue == IssueVerification::Reussi);
+}
+
+void EcranExercice::EcranReussi() {
+    if (!termine_) {
+        FinEcran(true);
+    }
 }
 
 void EcranExercice::FinEcran(bool reussi) {
-    suivi_.fige = true; // an ended screen takes no more input
+    fige_ = true; // an ended screen takes no more input
+    termine_ = true;
     CacheElementsMobiles();
     AfficheClavier(false);
     Icones_Actives(false);
     Commente(QString());
     AjouteAuBilan(G().Bilan, suivi_.compteurs, reussi);
     EcritCollecteur(suivi_.traceErreurs);
+    MontreBouton(RoleBouton::Suite, true);
 }
 
 void EcranExercice::JoueSonEcran() {
@@ -305,18 +244,12 @@ void EcranExercice::Aide() {
         return;
     }
     ++suivi_.compteurs.Aides;
-    G().ChaineEchange = QStringLiteral("[NOMFIC]") + tagLien_;
-    const QString nom = tagLien_.mid(DossierDuFichier(tagLien_).size());
-    const QString prefixe = nom.left(3);
-    // Only the two documents serve as help; any other file opens nothing, the use still counts.
-    if (prefixe == QStringLiteral("TXT") || prefixe == QStringLiteral("RTF")) {
-        if (const TypeEcran* type = TypeDuFichier(nom)) {
-            if (auto lecteur = CreeLecteur(*type, this)) {
-                OuvreModal(*lecteur);
-            }
+    // Only a document serves as help; any other file opens nothing, the use still counts.
+    if (const TypeEcran* type = TypeDAide(tagLien_.mid(dossierExercice_.size()))) {
+        if (auto lecteur = CreeLecteur(*type, OuvertureEcran{tagLien_, false}, this)) {
+            OuvreModal(*lecteur);
         }
     }
-    G().ChaineEchange.clear();
 }
 
 void EcranExercice::Abandonne() {
@@ -332,7 +265,17 @@ void EcranExercice::done(int resultat) {
 }
 
 void EcranExercice::reject() {
-    // Escape and the window's close box ask, as Abandonner does.
+    // Escape asks, as Abandonner does.
+    Abandonne();
+}
+
+void EcranExercice::closeEvent(QCloseEvent* evenement) {
+    evenement->ignore();
+    // Once the screen has ended its result is counted: the close box goes on as Suite does.
+    if (termine_) {
+        done(QDialog::Accepted);
+        return;
+    }
     Abandonne();
 }
 
@@ -349,17 +292,6 @@ bool EcranExercice::focusNextPrevChild(bool suivant) {
     return Tabulation(suivant) || QDialog::focusNextPrevChild(suivant);
 }
 
-void EcranExercice::mouseMoveEvent(QMouseEvent* evenement) {
-    Survole(nullptr);
-    QDialog::mouseMoveEvent(evenement);
-}
-
-void EcranExercice::Survole(EtiquetteCliquable* survole) {
-    for (auto* bouton : btn_) {
-        bouton->SetSurlignee(bouton == survole);
-    }
-}
-
 void EcranExercice::AfficheClavier(bool visible) {
     if (!visible || !G().reglages.AvecClavier) {
         if (clavier_) {
@@ -372,41 +304,9 @@ void EcranExercice::AfficheClavier(bool visible) {
         const QRect place = echelle_.Rect(panneau.x(), panneau.y(), panneau.width(), panneau.height());
         clavier_ = new ClavierEcran(place.size(), echelle_.Police(18), DeuxiemeMaj(), this);
         clavier_->move(place.topLeft());
-        connect(clavier_, &ClavierEcran::caractere, this, [this](const QString& c) { ToucheClavier(c); });
-        connect(clavier_, &ClavierEcran::efface, this, [this] { EffaceClavier(); });
-        connect(clavier_, &ClavierEcran::fleche, this, [this](int sens) { FlecheClavier(sens); });
+        new RoutageClavier(
+            *clavier_, [this] { return fige_ ? nullptr : SaisieClavier(); }, FlechesClavier());
     }
     clavier_->show();
     clavier_->raise();
-}
-
-void EcranExercice::ToucheClavier(const QString& caractere) {
-    QLineEdit* saisie = SaisieClavier();
-    if (!saisie || saisie->isReadOnly()) {
-        return;
-    }
-    saisie->insert(caractere);
-    saisie->setFocus();
-}
-
-void EcranExercice::EffaceClavier() {
-    QLineEdit* saisie = SaisieClavier();
-    if (!saisie || saisie->isReadOnly()) {
-        return;
-    }
-    saisie->backspace();
-    saisie->setFocus();
-}
-
-void EcranExercice::FlecheClavier(int sens) {
-    QLineEdit* saisie = SaisieClavier();
-    if (!saisie) {
-        return;
-    }
-    if (sens < 0) {
-        saisie->cursorBackward(false);
-    } else {
-        saisie->cursorForward(false);
-    }
-    saisie->setFocus();
 }

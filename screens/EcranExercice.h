@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Echelle.h"
+#include "regles/Echelle.h"
+#include "regles/SuiviEcran.h"
 #include "screens/CadreEcran.h"
-#include "screens/SuiviEcran.h"
 
 #include <QDialog>
 #include <QFont>
@@ -14,22 +14,28 @@ class EtiquetteCliquable;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class RangeeBoutons;
+struct OuvertureEcran;
 struct TypeEcran;
 
 // The frame all exercise players share: caption, cue sounds, window size and scale, the Btn row and
 // its flow (start, check, pass, restart, abandon, help, sound), the counters and the hand-back to
 // the lesson, the physical keys and the on-screen keyboard. A player derives from it, says which
 // buttons it has and fills the hooks below; it never copies the frame.
+//
+// The contract: the frame alone decides when the pupil's input is taken (Fige) and when the screen
+// ends. A player's check reports what happened (IssueVerification); a gesture that solves the whole
+// screen is reported with EcranReussi. The player counts in suivi_ (counters and error line).
 class EcranExercice : public QDialog {
     Q_OBJECT
 public:
     ~EcranExercice() override;
 
-    // Opening the screen: reads [NOMFIC] and [PLEIN_ECRAN] from ChaineEchange, empties it, reads the
-    // file and starts (or says "Exercice vide !"). The factories of the registry call it.
-    void Charge();
+    // Opening the screen: reads the file and starts (or says "Exercice vide !"). The factories of
+    // the kinds registry call it.
+    void Charge(const OuvertureEcran& ouverture);
 
-    EtiquetteCliquable* Btn(int index) const { return btn_[index]; }
+    EtiquetteCliquable* Btn(int index) const;
     EtiquetteCliquable* BtnDuRole(RoleBouton role) const;
     QLabel* EtiqConsigne() const { return etiqConsigne_; }
     QLabel* EtiqCommentaire() const { return etiqCommentaire_; }
@@ -37,6 +43,9 @@ public:
     QFrame* LigneBasse() const { return ligneBasse_; }
     ClavierEcran* Clavier() const { return clavier_; }
     const SuiviEcran& Suivi() const { return suivi_; }
+    // True while the screen takes no input: before Commencer, during a check, once ended.
+    bool Fige() const { return fige_; }
+    bool Termine() const { return termine_; }
     const QString& DossierExercice() const { return dossierExercice_; }
     const QString& TagSon() const { return tagSon_; }
     const QString& TagLien() const { return tagLien_; }
@@ -46,6 +55,7 @@ public:
     const PlacesCadre& Places() const { return places_; }
 
 protected:
+    // type: the player's row of the kinds table, as the factory gives it.
     EcranExercice(const TypeEcran& type, QList<DefinitionBouton> boutons, QStringList cues, QWidget* parent);
 
     // --- Hooks of the players ---
@@ -54,15 +64,15 @@ protected:
     virtual bool EstVide() const = 0;
     // EcranInitialiser: take away the elements of the previous start.
     virtual void VideEcran() = 0;
-    // Build the exercise on screen; show the solution or start at once.
+    // Build the exercise on screen; show the solution or start at once (ActionCommencer).
     virtual void Demarre() = 0;
     // Commencer, after the frame has hidden it and played the sound: open the answer places, lay out,
-    // set the comment. The frame then unfreezes and shows the side buttons.
+    // set the comment. The frame then takes input and shows the side buttons.
     virtual void Commence() = 0;
-    // The check (Vérifier, and Passer with passer = true); true when the screen has ended (the
-    // player called FinEcran).
-    virtual bool Verifie(bool passer) = 0;
-    // FinEcran: hide what the pupil was moving about.
+    // The check (Vérifier, and Passer with passer = true). The frame has stopped taking input and
+    // ends the screen unless the player answers Continue.
+    virtual IssueVerification Verifie(bool passer) = 0;
+    // The screen ends: hide what the pupil was moving about.
     virtual void CacheElementsMobiles() {}
     // Where EtiqConsigne stands; by default centred in the band above LigneConsigne.
     virtual void DisposeConsigne();
@@ -72,17 +82,17 @@ protected:
     virtual void ToucheEntree() {}
     // Tab and Shift-Tab: true when the player moved the focus itself.
     virtual bool Tabulation(bool /*suivant*/) { return false; }
-    // The on-screen keyboard acts on this input by default; a player may take its keys itself.
-    virtual QLineEdit* SaisieClavier() const { return nullptr; }
-    virtual void ToucheClavier(const QString& caractere);
-    virtual void EffaceClavier();
-    virtual void FlecheClavier(int sens);
+    // The input the on-screen keyboard acts on (none by default); its keys reach it as typed keys.
+    virtual QLineEdit* SaisieClavier() { return nullptr; }
+    // Whether the keyboard's arrows move the caret in that input.
+    virtual bool FlechesClavier() const { return true; }
     virtual bool DeuxiemeMaj() const { return false; }
 
     // --- Services of the frame ---
     // Commencer's action (also what a player does when it starts at once).
     void ActionCommencer();
-    void FinEcran(bool reussi);
+    // A gesture has solved the whole screen (autocorrection): the frame ends it as finished.
+    void EcranReussi();
     void Icones_Actives(bool actif);
     void MontreBouton(RoleBouton role, bool visible);
     // Shows the on-screen keyboard (built the first time) when the installation asks for it.
@@ -96,7 +106,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* evenement) override;
     bool focusNextPrevChild(bool suivant) override;
-    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
     void reject() override;
     void done(int resultat) override;
 
@@ -106,14 +116,13 @@ private:
     void EcranInitialiser();
     void Clique(int index);
     void Verification(bool passer);
+    void FinEcran(bool reussi);
     void Abandonne();
     void Aide();
-    void Survole(EtiquetteCliquable* survole);
 
     const TypeEcran& type_;
-    QList<DefinitionBouton> definitions_;
     QStringList cues_;
-    QList<EtiquetteCliquable*> btn_;
+    RangeeBoutons* boutons_;
     QLabel* etiqConsigne_;
     QLabel* etiqCommentaire_;
     QFrame* ligneConsigne_;
@@ -124,8 +133,10 @@ private:
     QString tagSon_;
     QString tagLien_;
     bool pleinEcran_ = false;
+    bool fige_ = true;
+    bool termine_ = false;
+    bool enVerification_ = false;
     Echelle echelle_{kTailleEcran, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height()};
     PlacesCadre places_;
     QFont policeExercice_;
-    bool ferme_ = false;
 };

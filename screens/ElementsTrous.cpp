@@ -1,6 +1,6 @@
 #include "screens/ElementsTrous.h"
 
-#include "screens/PartieTrous.h"
+#include "regles/PartieTrous.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,18 +38,6 @@ Couleurs CouleursDe(EtatTrou etat) {
 bool EstVerrouille(EtatTrou etat) {
     return etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Faux ||
            etat == EtatTrou::Resolu;
-}
-
-// Labels and locked holes show no caret: a keyboard user sees where the focus is by this frame.
-void CadreDeFocus(QWidget& widget, const QColor& couleur) {
-    QPainter peintre(&widget);
-    peintre.setPen(QPen(couleur, 1, Qt::DashLine));
-    peintre.drawRect(widget.rect().adjusted(0, 0, -1, -1));
-}
-
-bool EstActivation(const QKeyEvent* evenement) {
-    return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
-           evenement->key() == Qt::Key_Space;
 }
 
 } // namespace
@@ -116,53 +104,6 @@ void SaisieTrou::paintEvent(QPaintEvent* evenement) {
 void SaisieTrou::focusInEvent(QFocusEvent* evenement) {
     QLineEdit::focusInEvent(evenement);
     Q_EMIT active(index_);
-}
-
-EtiquetteAPlacer::EtiquetteAPlacer(int index, QWidget* parent) : QLabel(parent), index_(index) {
-    setObjectName(QStringLiteral("EtiqAPlacer%1").arg(index));
-    setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    Montre(QString(), false);
-    colore_ = true;
-}
-
-void EtiquetteAPlacer::Montre(const QString& legende, bool choisie) {
-    if (legende != text()) {
-        setText(legende);
-        setAccessibleName(legende);
-    }
-    if (choisie == choisie_ && colore_) {
-        return;
-    }
-    choisie_ = choisie;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, choisie ? Magenta : Blanc);
-    palette.setColor(QPalette::WindowText, choisie ? Blanc : Marine);
-    setPalette(palette);
-}
-
-void EtiquetteAPlacer::mouseReleaseEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint())) {
-        Q_EMIT clique(index_);
-    }
-}
-
-void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
-    if (EstActivation(evenement)) {
-        Q_EMIT clique(index_);
-        evenement->accept();
-        return;
-    }
-    QLabel::keyPressEvent(evenement);
-}
-
-void EtiquetteAPlacer::paintEvent(QPaintEvent* evenement) {
-    QLabel::paintEvent(evenement);
-    if (hasFocus()) {
-        CadreDeFocus(*this, palette().color(QPalette::WindowText));
-    }
 }
 
 ZoneMots::ZoneMots(QWidget* parent) : QWidget(parent) {

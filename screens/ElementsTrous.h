@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/Echelle.h"
-#include "screens/TexteTrous.h"
+#include "regles/Echelle.h"
+#include "regles/TexteTrous.h"
+#include "screens/CouleursPlacement.h"
+#include "screens/ReserveEtiquettes.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPointF>
@@ -38,29 +39,6 @@ private:
     bool pointeur_ = false;
 };
 
-// EtiqAPlacer: a label of the pool, white with navy text, magenta with white text when chosen.
-class EtiquetteAPlacer : public QLabel {
-    Q_OBJECT
-public:
-    EtiquetteAPlacer(int index, QWidget* parent);
-    int Index() const { return index_; }
-    void Montre(const QString& legende, bool choisie);
-    bool EstChoisie() const { return choisie_; }
-
-Q_SIGNALS:
-    void clique(int index);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* evenement) override;
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-
-private:
-    int index_;
-    bool choisie_ = false;
-    bool colore_ = false;
-};
-
 // The text of the exercise: its words are drawn where the layout put them, its holes and labels
 // are children laid over it. Drawing the words (rather than one label per word) keeps long texts
 // quick to open and to lay out again.
@@ -86,14 +64,3 @@ private:
     double hauteur_ = 0;
     Echelle echelle_{QSize(1000, 500), 1000, 500, 500};
 };
-
-// The colours of the holes and labels.
-namespace couleurs_trous {
-inline const QColor Cyan{0x00, 0xFF, 0xFF};
-inline const QColor Marine{0x00, 0x00, 0x80};
-inline const QColor Magenta{0xFF, 0x00, 0xFF};
-inline const QColor Vert{0x00, 0x80, 0x00};
-inline const QColor Jaune{0xFF, 0xFF, 0x00};
-inline const QColor Rouge{0xFF, 0x00, 0x00};
-inline const QColor Blanc{0xFF, 0xFF, 0xFF};
-} // namespace couleurs_trous

@@ -1,19 +1,21 @@
 #include "screens/EnregistrementEcrans.h"
 
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "screens/ExoTrous.h"
 
 namespace {
-// A player opens as the runner expects: built, then loaded from ChaineEchange.
+// A player opens as the runner expects: built with its row of the kinds table, then loaded.
 template <typename Ecran> FabriqueFenetre FabriqueEcran() {
-    return [](QWidget* parent) -> std::unique_ptr<QDialog> {
-        auto ecran = std::make_unique<Ecran>(parent);
-        ecran->Charge();
+    return [](const TypeEcran& type, const OuvertureEcran& ouverture,
+              QWidget* parent) -> std::unique_ptr<QDialog> {
+        auto ecran = std::make_unique<Ecran>(type, parent);
+        ecran->Charge(ouverture);
         return ecran;
     };
 }
 } // namespace
 
+// One line per kind of exercise.
 void EnregistreLecteursExercices() {
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
 }

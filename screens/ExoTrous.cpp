@@ -1,11 +1,11 @@
 #include "screens/ExoTrous.h"
 
-#include "core/Globales.h"
-#include "core/TypesEcrans.h"
 #include "media/Cues.h"
-#include "screens/DispositionTrous.h"
+#include "regles/DispositionTrous.h"
+#include "regles/EtiquettesTrous.h"
+#include "regles/Globales.h"
+#include "regles/TypesEcrans.h"
 #include "screens/ElementsTrous.h"
-#include "screens/EtiquettesTrous.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -19,18 +19,28 @@ namespace {
 constexpr int kMargePixels = 6;
 } // namespace
 
-ExoTrous::ExoTrous(QWidget* parent)
-    : EcranExercice(*TypeDuPrefixe(QStringLiteral("TRO_")), BoutonsStandard(), {cue::Echec}, parent),
-      mots_(new ZoneMots(this)), ligneEtiquettes_(new QFrame(mots_)) {
+ExoTrous::ExoTrous(const TypeEcran& type, QWidget* parent)
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), mots_(new ZoneMots(this)),
+      ligneEtiquettes_(new QFrame(mots_)), reserve_(new ReserveEtiquettes(*mots_)) {
     setObjectName(QStringLiteral("ExoTrous"));
     mots_->lower(); // the frame's buttons stay above the text
     ligneEtiquettes_->setObjectName(QStringLiteral("LigneEtiquettes"));
     ligneEtiquettes_->setFrameShape(QFrame::HLine);
     ligneEtiquettes_->setFrameShadow(QFrame::Plain);
     ligneEtiquettes_->hide();
+    connect(reserve_, &ReserveEtiquettes::clique, this, [this](int index) {
+        if (!Fige() && partie_ && exercice_.mode == ModeTrous::Etiquettes) {
+            partie_->ChoisitEtiquette(index);
+            Affiche();
+        }
+    });
 }
 
 ExoTrous::~ExoTrous() = default;
+
+const QList<EtiquetteAPlacer*>& ExoTrous::EtiquettesAPlacer() const {
+    return reserve_->Etiquettes();
+}
 
 bool ExoTrous::EnSaisie() const {
     return exercice_.mode == ModeTrous::Saisie;
@@ -63,8 +73,7 @@ bool ExoTrous::EstVide() const {
 void ExoTrous::VideEcran() {
     qDeleteAll(trous_);
     trous_.clear();
-    qDeleteAll(etiquettes_);
-    etiquettes_.clear();
+    reserve_->Vide();
     partie_.reset();
     elements_.clear();
     largeursMots_.clear();
@@ -97,18 +106,7 @@ void ExoTrous::Demarre() {
 
 void ExoTrous::CreeElements() {
     // Labels first, then holes: the focus goes through the pool, then the holes in their order.
-    const int nombreEtiquettes = static_cast<int>(partie_->Etiquettes().size());
-    for (int j = 0; j < nombreEtiquettes; ++j) {
-        auto* etiquette = new EtiquetteAPlacer(j, mots_);
-        etiquette->hide();
-        if (exercice_.mode == ModeTrous::Etiquettes) {
-            connect(etiquette, &EtiquetteAPlacer::clique, this, [this](int index) {
-                partie_->ChoisitEtiquette(index);
-                Affiche();
-            });
-        }
-        etiquettes_.append(etiquette);
-    }
+    reserve_->Cree(static_cast<int>(partie_->Etiquettes().size()));
     const int nombreTrous = static_cast<int>(partie_->EnJeu().size());
     trous_.fill(nullptr, nombreTrous); // each box is made when its hole first comes into the canvas
 
@@ -146,12 +144,16 @@ SaisieTrou* ExoTrous::SaisieDuTrou(int trou) {
     connect(saisie, &QLineEdit::textEdited, this,
             [this, trou](const QString& texte) { SaisitDansTrou(trou, texte); });
     connect(saisie, &SaisieTrou::active, this, [this](int index) {
-        if (partie_) {
+        if (partie_ && !Fige()) {
             partie_->ActiveTrou(index);
             Affiche();
         }
     });
-    connect(saisie, &SaisieTrou::clique, this, [this](int index) { Traite(partie_->ClicTrou(index)); });
+    connect(saisie, &SaisieTrou::clique, this, [this](int index) {
+        if (partie_ && !Fige()) {
+            Traite(partie_->ClicTrou(index));
+        }
+    });
     // The focus order follows the holes' order, whenever a box is made.
     for (int precedent = trou - 1; precedent >= 0; --precedent) {
         if (trous_[precedent]) {
@@ -187,16 +189,17 @@ void ExoTrous::DisposeEtiqAPlacer() {
             largeurs.append(Largeur(etiquette.legende) + marge_);
         }
         const PlacesEtiquettes places = DisposeEtiquettes(legendes, largeurs, hauteurTrou_, yDepart);
-        for (int j = 0; j < etiquettes_.size(); ++j) {
-            etiquettes_[j]->Montre(legendes[j], false);
-            etiquettes_[j]->setGeometry(
+        for (int j = 0; j < legendes.size(); ++j) {
+            EtiquetteAPlacer* etiquette = EtiquettesAPlacer()[j];
+            etiquette->Montre(legendes[j], false);
+            etiquette->setGeometry(
                 e.Rect(places.places[j].x(), places.places[j].y(), largeurs[j], hauteurTrou_));
         }
         yLigne = places.yLigneEtiquettes;
         break;
     }
     case ModeTrous::Sequence:
-        etiquettes_[0]->move(e.X(kMargeGauche), e.Y(std::round(yDepart)));
+        EtiquettesAPlacer()[0]->move(e.X(kMargeGauche), e.Y(std::round(yDepart)));
         yLigne = std::round(yDepart) + hauteurTrou_ + 5;
         break;
     }
@@ -250,9 +253,12 @@ void ExoTrous::Commence() {
         SaisieDuTrou(partie_->TrouCourant())->setFocus();
     } else {
         // The keyboard starts where the pupil acts: on the pool, or on the holes for the sequence.
-        QWidget* premier =
-            exercice_.mode == ModeTrous::Etiquettes ? static_cast<QWidget*>(etiquettes_[0]) : SaisieDuTrou(0);
-        premier->setFocus();
+        QWidget* premier = exercice_.mode == ModeTrous::Etiquettes
+                               ? static_cast<QWidget*>(reserve_->Premiere())
+                               : SaisieDuTrou(0);
+        if (premier) {
+            premier->setFocus();
+        }
     }
 }
 
@@ -272,23 +278,16 @@ void ExoTrous::Affiche() {
         trous_[i]->AppliqueEtat(enJeu[i].etat, saisie, !saisie);
     }
     const auto& etiquettes = partie_->Etiquettes();
-    for (int j = 0; j < etiquettes_.size(); ++j) {
-        EtiquetteAPlacer* etiquette = etiquettes_[j];
-        etiquette->Montre(etiquettes[j].legende, etiquettes[j].choisie);
-        if (exercice_.mode == ModeTrous::Sequence) {
-            const Echelle& e = LEchelle();
-            etiquette->resize(e.X(Largeur(etiquettes[j].legende) + marge_), e.Y(hauteurTrou_));
-        }
-        etiquette->setVisible(etiquettes[j].visible);
-        if (etiquettes[j].choisie && etiquettes[j].visible) {
-            etiquette->raise();
-        }
+    reserve_->Affiche(etiquettes);
+    if (exercice_.mode == ModeTrous::Sequence) {
+        const Echelle& e = LEchelle();
+        EtiquettesAPlacer()[0]->resize(e.X(Largeur(etiquettes[0].legende) + marge_), e.Y(hauteurTrou_));
     }
     if (EtiqCommentaire()->text() != partie_->Commentaire()) {
         Commente(partie_->Commentaire());
     }
     if (!exercice_.autocorrection) {
-        MontreBouton(RoleBouton::Verifier, partie_->Fini());
+        MontreBouton(RoleBouton::Verifier, !Fige() && partie_->Complet());
     }
 }
 
@@ -304,8 +303,7 @@ void ExoTrous::Traite(const Effet& effet) {
         }
     }
     if (effet.reussi) {
-        FinEcran(true);
-        MontreBouton(RoleBouton::Suite, true);
+        EcranReussi();
         return;
     }
     if (effet.focus >= 0) {
@@ -314,12 +312,12 @@ void ExoTrous::Traite(const Effet& effet) {
 }
 
 void ExoTrous::SaisitDansTrou(int trou, const QString& texte) {
-    if (partie_) {
+    if (partie_ && !Fige()) {
         Traite(partie_->SaisitTexte(trou, texte));
     }
 }
 
-bool ExoTrous::Verifie(bool passer) {
+IssueVerification ExoTrous::Verifie(bool passer) {
     const Effet effet = partie_->Verifie(passer, [this](int) {
         Affiche(); // the wrong hole in red while the failure sound lasts
         const QString son = Son(cue::Echec);
@@ -329,14 +327,16 @@ bool ExoTrous::Verifie(bool passer) {
     });
     Affiche();
     Condense(true);
-    if (passer || effet.reussi) {
-        FinEcran(effet.reussi && !passer);
-        return true;
+    if (effet.reussi && !passer) {
+        return IssueVerification::Reussi;
+    }
+    if (passer) {
+        return IssueVerification::Passe;
     }
     if (effet.focus >= 0) {
         SaisieDuTrou(effet.focus)->setFocus();
     }
-    return false;
+    return IssueVerification::Continue;
 }
 
 void ExoTrous::CacheElementsMobiles() {
@@ -355,42 +355,21 @@ bool ExoTrous::AvanceAuTrouSuivant() {
 }
 
 bool ExoTrous::Tabulation(bool suivant) {
-    if (!partie_ || !EnSaisie() || suivi_.fige || !suivant) {
+    if (!partie_ || !EnSaisie() || Fige() || !suivant) {
         return false;
     }
     return AvanceAuTrouSuivant();
 }
 
 void ExoTrous::ToucheEntree() {
-    if (partie_ && EnSaisie() && !suivi_.fige) {
+    if (partie_ && EnSaisie() && !Fige()) {
         AvanceAuTrouSuivant();
     }
 }
 
-void ExoTrous::ToucheClavier(const QString& caractere) {
-    if (!partie_ || !EnSaisie() || suivi_.fige) {
-        return;
+QLineEdit* ExoTrous::SaisieClavier() {
+    if (!partie_ || !EnSaisie()) {
+        return nullptr;
     }
-    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
-    if (trou->isReadOnly()) {
-        return; // a hole already found
-    }
-    trou->setText(trou->text() + caractere);
-    trou->setFocus();
-    trou->end(false);
-    SaisitDansTrou(trou->Index(), trou->text());
-}
-
-void ExoTrous::EffaceClavier() {
-    if (!partie_ || !EnSaisie() || suivi_.fige) {
-        return;
-    }
-    SaisieTrou* trou = SaisieDuTrou(partie_->TrouCourant());
-    if (trou->isReadOnly()) {
-        return;
-    }
-    trou->setText(trou->text().chopped(std::min<qsizetype>(1, trou->text().size())));
-    trou->setFocus();
-    trou->end(false);
-    SaisitDansTrou(trou->Index(), trou->text());
+    return SaisieDuTrou(partie_->TrouCourant());
 }

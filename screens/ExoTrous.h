@@ -1,7 +1,7 @@
 #pragma once
 
+#include "regles/PartieTrous.h"
 #include "screens/EcranExercice.h"
-#include "screens/PartieTrous.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -9,6 +9,7 @@
 #include <memory>
 
 class EtiquetteAPlacer;
+class ReserveEtiquettes;
 class SaisieTrou;
 class ZoneMots;
 
@@ -18,7 +19,7 @@ class ZoneMots;
 class ExoTrous : public EcranExercice {
     Q_OBJECT
 public:
-    explicit ExoTrous(QWidget* parent = nullptr);
+    explicit ExoTrous(const TypeEcran& type, QWidget* parent = nullptr);
     ~ExoTrous() override;
 
     const PartieTrous* Partie() const { return partie_.get(); }
@@ -27,7 +28,7 @@ public:
     // The box of a hole, made now if it had none.
     SaisieTrou* SaisieDuTrou(int trou);
     // Label mode: one per pool entry; sequential mode: the single label.
-    const QList<EtiquetteAPlacer*>& EtiquettesAPlacer() const { return etiquettes_; }
+    const QList<EtiquetteAPlacer*>& EtiquettesAPlacer() const;
     QFrame* LigneEtiquettes() const { return ligneEtiquettes_; }
     ZoneMots* Mots() const { return mots_; }
     double LargeurTrou() const { return largeurTrou_; }
@@ -45,13 +46,12 @@ protected:
     void VideEcran() override;
     void Demarre() override;
     void Commence() override;
-    bool Verifie(bool passer) override;
+    IssueVerification Verifie(bool passer) override;
     void CacheElementsMobiles() override;
     void ToucheEntree() override;
     bool Tabulation(bool suivant) override;
-    void ToucheClavier(const QString& caractere) override;
-    void EffaceClavier() override;
-    void FlecheClavier(int) override {}
+    QLineEdit* SaisieClavier() override;
+    bool FlechesClavier() const override { return false; }
     bool DeuxiemeMaj() const override { return true; }
 
 private:
@@ -70,7 +70,7 @@ private:
     ZoneMots* mots_;
     QFrame* ligneEtiquettes_;
     QList<SaisieTrou*> trous_;
-    QList<EtiquetteAPlacer*> etiquettes_;
+    ReserveEtiquettes* reserve_;
     QList<ElementTexte> elements_;
     QList<double> largeursMots_;
     QList<double> largeursTrous_;

@@ -7,8 +7,8 @@ paquets=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libzip-dev libsdl2-mixer-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation zip unzip sox lame
-  clang libclang-rt-14-dev clang-format
+  fonts-liberation zip unzip lame
+  clang libclang-rt-dev clang-format
 )
 
 manquants=()

@@ -5,7 +5,8 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$racine/build-tests"
 "$racine/scripts/installe-dependances.sh"
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON
+cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_WERROR=ON \
+  -DQUILLANE_TESTS=ON -DQUILLANE_BENCH=ON
 cmake --build "$construction" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

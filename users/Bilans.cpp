@@ -2,9 +2,9 @@
 
 #include "core/Collecteur.h"
 #include "core/FenetreModale.h"
-#include "core/Script.h"
 #include "documents/LecteurTXT.h"
 #include "modules/IndexationModule.h"
+#include "regles/Script.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ QString DureeLecon(qint64 secondes) {
 
 QString TexteBilan(const BilanLecon& bilan, const QDate& fin, const QString& cours, const QString& lecon,
                    const QString& duree) {
-    const auto ligne = [](const char* cle, const QString& valeur) {
+    const auto ligne = [](const char* cle, const QString& valeur) -> QString {
         return QString::fromLatin1(cle) + valeur + kFinLigne;
     };
     return ligne("[DAT]", fin.toString(QStringLiteral("yyyy-MM-dd"))) + ligne("[BAS]", cours) +
@@ -57,10 +57,8 @@ void EnregistreBilan(const QDateTime& debut, bool avecBilan, QWidget* parent) {
     const QString texte = TexteBilan(G().Bilan, fin.date(), cours, lecon, DureeLecon(debut.secsTo(fin)));
 
     if (avecBilan) {
-        G().ChaineEchange = texte;
-        LecteurTXT rapport(parent);
+        LecteurTXT rapport(RapportDeLecon{texte}, parent);
         OuvreModal(rapport);
-        G().ChaineEchange.clear();
     }
     if (!G().Fiche.NomFichier.isEmpty()) {
         AjouteAuxResultats(FichierBilans(), LigneBilan(texte));

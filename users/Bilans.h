@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Globales.h"
+#include "regles/Globales.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "users/Comptes.h"
 
-#include "core/Globales.h"
-#include "core/Script.h"
-#include "core/TexteUtil.h"
 #include "platform/MotDePasse.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "regles/TexteUtil.h"
 
 #include <QDir>
 

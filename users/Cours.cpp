@@ -1,10 +1,10 @@
 #include "users/Cours.h"
 
 #include "core/Chemins.h"
-#include "core/Globales.h"
-#include "core/Script.h"
-#include "core/TexteUtil.h"
 #include "modules/IndexationModule.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "regles/TexteUtil.h"
 #include "users/Comptes.h"
 
 #include <QDir>

@@ -1,10 +1,12 @@
 #include "users/Depart.h"
 
+#include "core/Controles.h"
 #include "core/Demarrage.h"
 #include "core/EtiquetteCliquable.h"
-#include "core/Globales.h"
 #include "core/MiseAJour.h"
-#include "core/Script.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "users/ChoixDepart.h"
 #include "users/ClavierDepart.h"
 #include "users/Comptes.h"
 #include "users/Cours.h"
@@ -26,12 +28,8 @@ QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
     return {gauche / 15, haut / 15, largeur / 15, hauteur / 15};
 }
 
-QFont Police(const QString& famille, bool italique = false) {
-    QFont police(famille);
-    police.setPointSizeF(14.25);
-    police.setItalic(italique);
-    return police;
-}
+// Every text of the window is 14.25 points.
+constexpr double kTaillePolice = 14.25;
 
 void Colore(QWidget& widget, const QColor& couleur) {
     QPalette palette = widget.palette();
@@ -59,7 +57,7 @@ Depart::Depart(QWidget* parent)
 
     for (auto* liste : {listeCours_, listeLecons_}) {
         liste->setGeometry(EnPixels(1860, 240, 10815, 1920));
-        liste->setFont(Police(QStringLiteral("Courier New")));
+        liste->setFont(Police(QStringLiteral("Courier New"), kTaillePolice));
         liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         liste->hide();
     }
@@ -76,19 +74,21 @@ Depart::Depart(QWidget* parent)
 
     invite_->setObjectName(QStringLiteral("etiq_Commentaire"));
     invite_->setGeometry(EnPixels(1800, 2280, 10875, 435));
-    invite_->setFont(Police(QStringLiteral("Arial"), true));
+    QFont italique = Police(QStringLiteral("Arial"), kTaillePolice);
+    italique.setItalic(true);
+    invite_->setFont(italique);
     invite_->setAlignment(Qt::AlignCenter);
     Colore(*invite_, QColor(0x40, 0x40, 0x40));
 
     aide_->setObjectName(QStringLiteral("etiq_aide"));
     aide_->setGeometry(EnPixels(1800, 4320, 10875, 435));
-    aide_->setFont(Police(QStringLiteral("Arial")));
+    aide_->setFont(Police(QStringLiteral("Arial"), kTaillePolice));
     aide_->setAlignment(Qt::AlignCenter);
     Colore(*aide_, QColor(0xC0, 0x00, 0x00));
 
     saisie_->setObjectName(QStringLiteral("Saisie"));
     saisie_->setGeometry(EnPixels(5520, 2820, 3495, 435));
-    saisie_->setFont(Police(QStringLiteral("Arial")));
+    saisie_->setFont(Police(QStringLiteral("Arial"), kTaillePolice));
     saisie_->setAlignment(Qt::AlignCenter);
     Colore(*saisie_, QColor(0x00, 0x00, 0xC0));
     connect(saisie_, &QLineEdit::textChanged, this, [this](const QString& texte) {
@@ -101,7 +101,7 @@ Depart::Depart(QWidget* parent)
         auto* ligne = new EtiquetteCliquable(QString(), this);
         ligne->setObjectName(QStringLiteral("Etiq_Sensible%1").arg(i));
         ligne->setGeometry(EnPixels(1800, kHautLignes[i], 10875, kHauteurLignes[i]));
-        ligne->setFont(Police(QStringLiteral("Arial")));
+        ligne->setFont(Police(QStringLiteral("Arial"), kTaillePolice));
         ligne->setAlignment(Qt::AlignCenter);
         ligne->hide();
         const int index = static_cast<int>(i);
@@ -241,135 +241,77 @@ void Depart::ChoisitCours(int rang) {
 
 void Depart::ChoixEtat(int ligne) {
     aide_->clear();
-    const QString texte = saisie_->text().trimmed();
-    const int vers = lignes_[static_cast<std::size_t>(ligne)]->property("tag").toInt();
     auto& fiche = G().Fiche;
-    int suivant = vers;
-
-    if (ligne == 0) {
-        switch (etat_) {
-        case NouvelIdentifiant:
-            suivant = etat_;
-            if (texte.size() < 5) {
-                Erreur(QStringLiteral("Saisissez au moins 5 caractères"));
-            } else if (TrouveIdentifiant(IndexUtilisateurs(), texte) >= 0) {
-                Erreur(QStringLiteral("Cet identifiant existe déjà"));
-            } else {
-                fiche.Identifiant = texte;
-                suivant = MotDePasseOuPas;
-            }
-            break;
-        case NouveauMotDePasse:
-            if (texte.size() < 3) {
-                Erreur(QStringLiteral("Saisissez au moins 3 caractères"));
-                suivant = etat_;
-            } else {
-                fiche.MotDePasse = texte;
-            }
-            break;
-        case ConfirmeMotDePasse:
-            if (texte != fiche.MotDePasse) {
-                Erreur(QStringLiteral("Les mots de passe sont différents : on recommence"));
-                suivant = NouveauMotDePasse;
-            }
-            break;
-        case Identification:
-            ValideIdentification(texte);
-            return;
-        case MotDePasse:
-            if (MotDePasseReconnu(texte)) {
-                suivant = fiche.EstAdmin ? MenuAuteur : ChoixCours;
-            } else {
-                Erreur(QStringLiteral("Mot de passe non reconnu"));
-                suivant = etat_;
-            }
-            break;
-        case Role:
-            suivant = InscritEleve() ? ChoixCours : etat_;
-            break;
-        case CodeSecurite:
-            if (saisie_->text() != G().reglages.CodeSecurite) {
-                Erreur(QStringLiteral("Ce n'est pas le bon code. Demandez-le à un administrateur !"));
-                suivant = etat_;
-            } else {
-                fiche.EstAdmin = true;
-                LesMessages().Affiche(
-                    IconeMessage::Information, G().reglages.TitreApplication,
-                    QStringLiteral("Un administrateur/auteur ne peut pas effectuer les exercices") +
-                        kFinLigne + QStringLiteral("(sauf depuis le module de gestion des cours).") +
-                        kFinLigne +
-                        QStringLiteral(
-                            "Vous vous créerez au besoin un compte élève avec un pseudo différent") +
-                        kFinLigne + QStringLiteral("ou utiliserez la possibilité de tester librement."));
-            }
-            break;
-        case CodeAuteur: {
-            suivant = etat_;
-            if (texte.size() != 3) {
-                Erreur(QStringLiteral("Le code doit comporter 3 caractères"));
-                break;
-            }
-            const QString code = CodeAuteurNormalise(texte);
-            saisie_->setText(code);
-            if (CodeAuteurExiste(IndexUtilisateurs(), code)) {
-                Erreur(QStringLiteral("Le code existe déjà"));
-                break;
-            }
-            fiche.CodeAuteur = code;
-            if (SauveUtilisateur()) {
-                suivant = MenuAuteur;
-            }
-            break;
-        }
-        case MenuAuteur:
-            break; // the module editor opens here once it exists
-        case ChoixCours:
-            listeCours_->hide();
-            listeLecons_->clear();
-            if (listeCours_->currentRow() >= 0) {
-                listeLecons_->addItems(::ListeLecons(G().CoursCourant));
-            }
-            listeLecons_->show();
-            break;
-        case NouveauCours:
-            if (!texte.isEmpty()) {
-                const QString nom = CreeCours(texte);
-                if (!nom.isEmpty()) {
-                    dernierCoursCree_ = nom;
-                }
-            }
-            break;
-        case ChoixLecon:
-            if (listeLecons_->currentItem() != nullptr) {
-                LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
-            }
-            break;
-        default:
-            break;
-        }
-    } else if (etat_ == CodeSecurite && ligne == 2) {
-        suivant = InscritEleve() ? ChoixCours : etat_;
+    SaisieDepart saisie;
+    saisie.etat = etat_;
+    saisie.ligne = ligne;
+    saisie.vers = lignes_[static_cast<std::size_t>(ligne)]->property("tag").toInt();
+    saisie.texte = saisie_->text();
+    saisie.motDePasseNouveau = fiche.MotDePasse;
+    saisie.estAdmin = fiche.EstAdmin;
+    saisie.codeSecurite = G().reglages.CodeSecurite;
+    saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
+    saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
+    if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification || etat_ == CodeAuteur)) {
+        saisie.comptes = IndexUtilisateurs();
     }
-    etat_ = suivant;
+    const DecisionDepart decision = ::ChoixEtat(saisie);
+    if (!decision.erreur.isEmpty()) {
+        Erreur(decision.erreur);
+    }
+    etat_ = Applique(decision) ? decision.suivant : etat_;
     AfficheEtat();
 }
 
-void Depart::ValideIdentification(const QString& texte) {
-    const QStringList index = IndexUtilisateurs();
-    const int rang = TrouveIdentifiant(index, texte);
-    if (rang < 0) {
-        Erreur(QStringLiteral("Identifiant non trouvé"));
-    } else {
-        ChargeUtilisateur(ValeurIndex(index[rang], QStringLiteral("[NOMFIC]")));
-        const auto& fiche = G().Fiche;
-        etat_ = !fiche.MotDePasseStocke.isEmpty() ? MotDePasse : (fiche.EstAdmin ? MenuAuteur : ChoixCours);
+bool Depart::Applique(const DecisionDepart& decision) {
+    auto& fiche = G().Fiche;
+    switch (decision.effet) {
+    case EffetDepart::Aucun:
+        return true;
+    case EffetDepart::RetientIdentifiant:
+        fiche.Identifiant = decision.valeur;
+        return true;
+    case EffetDepart::RetientMotDePasse:
+        fiche.MotDePasse = decision.valeur;
+        return true;
+    case EffetDepart::ChargeCompte:
+        ChargeUtilisateur(decision.valeur);
+        return true;
+    case EffetDepart::DevientAuteur:
+        fiche.EstAdmin = true;
+        LesMessages().Affiche(
+            IconeMessage::Information, G().reglages.TitreApplication,
+            QStringLiteral("Un administrateur/auteur ne peut pas effectuer les exercices") + kFinLigne +
+                QStringLiteral("(sauf depuis le module de gestion des cours).") + kFinLigne +
+                QStringLiteral("Vous vous créerez au besoin un compte élève avec un pseudo différent") +
+                kFinLigne + QStringLiteral("ou utiliserez la possibilité de tester librement."));
+        return true;
+    case EffetDepart::EnregistreEleve:
+        fiche.EstAdmin = false;
+        return SauveUtilisateur();
+    case EffetDepart::EnregistreAuteur:
+        fiche.CodeAuteur = decision.valeur;
+        return SauveUtilisateur();
+    case EffetDepart::MontreLecons:
+        listeCours_->hide();
+        listeLecons_->clear();
+        if (listeCours_->currentRow() >= 0) {
+            listeLecons_->addItems(::ListeLecons(G().CoursCourant));
+        }
+        listeLecons_->show();
+        return true;
+    case EffetDepart::CreeCours: {
+        const QString nom = CreeCours(decision.valeur);
+        if (!nom.isEmpty()) {
+            dernierCoursCree_ = nom;
+        }
+        return true;
     }
-    AfficheEtat();
-}
-
-bool Depart::InscritEleve() {
-    G().Fiche.EstAdmin = false;
-    return SauveUtilisateur();
+    case EffetDepart::LanceLecon:
+        LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
+        return true;
+    }
+    return true;
 }
 
 bool Depart::eventFilter(QObject* objet, QEvent* evenement) {

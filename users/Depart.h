@@ -6,6 +6,7 @@
 #include <array>
 
 class ClavierDepart;
+struct DecisionDepart;
 class EtiquetteCliquable;
 class QLabel;
 class QLineEdit;
@@ -43,8 +44,8 @@ private:
     void RemplitCours(const QString& aSelectionner);
     void ChoisitCours(int rang);
     void Erreur(const QString& message);
-    void ValideIdentification(const QString& texte);
-    bool InscritEleve();
+    // Carries out what the dialogue decided; false when saving the account failed.
+    bool Applique(const DecisionDepart& decision);
 
     int etat_ = Accueil;
     bool remplissage_ = false;

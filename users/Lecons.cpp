@@ -3,12 +3,12 @@
 #include "core/CurseurOccupe.h"
 #include "core/Demarrage.h"
 #include "core/FenetreModale.h"
-#include "core/Globales.h"
-#include "core/NomSimple.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/IndexationModule.h"
+#include "regles/Globales.h"
+#include "regles/NomSimple.h"
+#include "regles/Script.h"
 #include "users/Bilans.h"
 #include "users/Cours.h"
 
@@ -60,19 +60,17 @@ void JoueLecon(QWidget* parent) {
             break;
         }
         const QString nom = ApresPremiereBarre(valeur);
-        g.ChaineEchange = QStringLiteral("[NOMFIC]") + g.dossiers.Tampon + nom;
         // A name from the lesson's own file may only name a file of DossierTampon; like a name
         // of no known kind, it opens nothing and the lesson goes on.
         const TypeEcran* type = EstNomSimple(nom) ? TypeDuFichier(nom) : nullptr;
         if (type != nullptr) {
-            if (auto ecran = CreeLecteur(*type, parent)) {
+            if (auto ecran = CreeLecteur(*type, OuvertureEcran{g.dossiers.Tampon + nom, false}, parent)) {
                 OuvreModal(*ecran);
             }
         }
         if (g.Bilan.Abandon != 0) {
             break;
         }
-        g.ChaineEchange.clear();
     }
 
     if (g.Bilan.Abandon == 0) {

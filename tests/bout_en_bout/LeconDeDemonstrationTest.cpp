@@ -4,9 +4,9 @@
 // line and the error line in the results folder.
 #include "core/EtiquetteCliquable.h"
 #include "core/Msagbox.h"
-#include "core/Script.h"
 #include "documents/EnregistrementDocuments.h"
 #include "documents/LecteurTXT.h"
+#include "regles/Script.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoTrous.h"

@@ -1,8 +1,8 @@
 #include "core/Demarrage.h"
 
 #include "core/Chemins.h"
-#include "core/Script.h"
 #include "platform/Systeme.h"
+#include "regles/Script.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
@@ -100,8 +100,8 @@ TEST_F(Demarrage, PremierDemarrageDemandeLeClavierUneFois) {
     EXPECT_EQ(LitOctets(programme + u"bilan/param.txt"_s),
               QByteArray("[AVEC_CLAVIER]1\r\n[AVEC_BILAN]1\r\n"));
     EXPECT_TRUE(G().reglages.AvecClavier);
-    EXPECT_EQ(G().reglages.CouleurNormale, QColor(0x00, 0x70, 0x60));
-    EXPECT_EQ(G().reglages.CouleurSurlignee, QColor(0x00, 0x00, 0xC0));
+    EXPECT_EQ(G().reglages.CouleurNormale, 0x007060u);
+    EXPECT_EQ(G().reglages.CouleurSurlignee, 0x0000C0u);
 
     ChargeParametresPartages();
     EXPECT_EQ(messages->messages.size(), 1);
@@ -111,8 +111,8 @@ TEST_F(Demarrage, ParametresPartages) {
     AppliqueParametresPartages(u"[PLEIN_ECRAN]1\r\n[AVEC_CLAVIER]2\r\n"_s);
     EXPECT_TRUE(G().reglages.PleinEcran);
     EXPECT_FALSE(G().reglages.AvecClavier);
-    EXPECT_EQ(G().reglages.CouleurNormale, QColor(0x00, 0x90, 0xA0));
-    EXPECT_EQ(G().reglages.CouleurSurlignee, QColor(0x00, 0x60, 0x70));
+    EXPECT_EQ(G().reglages.CouleurNormale, 0x0090A0u);
+    EXPECT_EQ(G().reglages.CouleurSurlignee, 0x006070u);
 }
 
 TEST_F(Demarrage, EmplacementALaRacine) {

@@ -1,6 +1,6 @@
 #include "core/DossiersInstall.h"
 
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"

@@ -1,6 +1,6 @@
 #include "core/MiseAJour.h"
 
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -82,6 +82,7 @@ TEST_F(MiseAJour, SortieProposeEtLanceLaMiseAJour) {
     EXPECT_TRUE(messages->messages.isEmpty());
 
     // Due, updater present, Oui.
+    messages->reponses = {Reponse::Oui, Reponse::Oui};
     Stocke(u"21-03-2027"_s);
     ASSERT_TRUE(EcritOctets(ProgrammeMiseAJour(), "#!/bin/sh\n"));
     EtapesDeSortie();

@@ -1,12 +1,12 @@
 // The question box, the comment window, the notice, the help page and the launcher, driven as a
 // person would.
 #include "core/Commentaire.h"
-#include "core/Echelle.h"
 #include "core/EtiquetteCliquable.h"
 #include "core/Info.h"
-#include "core/Lanceur.h"
+#include "core/LanceurQt.h"
 #include "core/Msagbox.h"
-#include "core/Script.h"
+#include "regles/Echelle.h"
+#include "regles/Script.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"

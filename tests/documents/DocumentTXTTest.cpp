@@ -1,6 +1,6 @@
 #include "documents/DocumentTXT.h"
 
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/support/Environnement.h"
 
 using namespace Qt::StringLiterals;

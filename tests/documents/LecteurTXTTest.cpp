@@ -1,8 +1,8 @@
 #include "documents/LecteurTXT.h"
 
 #include "core/EtiquetteCliquable.h"
-#include "core/Script.h"
 #include "documents/DocumentTXT.h"
+#include "regles/Script.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/MediaEnregistre.h"
@@ -55,11 +55,10 @@ protected:
     }
 
     // Writes the document into the course's "exo" folder and opens the reader on it.
-    std::unique_ptr<LecteurTXT> Ouvre(const QString& document, const QString& enPlus = {}) {
+    std::unique_ptr<LecteurTXT> Ouvre(const QString& document, bool pleinEcran = false) {
         const QString chemin = exo + u"TXT_ABC_B16AK7.txt"_s;
         EXPECT_TRUE(EcritFichier(chemin, document));
-        G().ChaineEchange = u"[NOMFIC]"_s + chemin + enPlus;
-        return std::make_unique<LecteurTXT>();
+        return std::make_unique<LecteurTXT>(OuvertureEcran{chemin, pleinEcran});
     }
 
     MediaEnregistre* sons = nullptr;
@@ -77,7 +76,6 @@ TEST_F(LecteurTexteImage, ConsigneTexteEtLegende) {
     EXPECT_EQ(lecteur->EtiqTexte(1)->text(), u"Il était une fois\nun loup."_s);
     EXPECT_TRUE(lecteur->EtiqTexte(1)->isVisibleTo(lecteur.get()));
     EXPECT_TRUE(lecteur->EtiqTexte(1)->wordWrap());
-    EXPECT_TRUE(G().ChaineEchange.isEmpty()) << "lu et vidé au chargement";
 
     // The instruction at 5, 5 in grey, 14 points; the frame below it, 990 wide, 5 units above "Suite".
     EXPECT_EQ(lecteur->EtiqTexte(0)->pos(), QPoint(5, 6)); // 5 units: 5.12 and 5.76 pixels
@@ -179,21 +177,18 @@ TEST_F(LecteurTexteImage, PleinEcranSelonLaChaineOuLeReglage) {
     const QSize plein = TaillePleinEcran(ecran->geometry().size(), 1, 1);
     ASSERT_NE(plein, QSize(1024, 576));
     const struct {
-        const char* enPlus;
+        bool demande;
         bool reglage;
         QSize taille;
     } cas[] = {
-        {"", false, {1024, 576}},
-        {"\r\n[PLEIN_ECRAN]0", false, {1024, 576}},
-        {"\r\n[PLEIN_ECRAN]1", false, plein},
-        {"", true, plein},
-        {"\r\n[PLEIN_ECRAN]0", true, plein},
+        {false, false, {1024, 576}},
+        {true, false, plein},
+        {false, true, plein},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.enPlus) + (c.reglage ? " avec le réglage" : ""));
+        SCOPED_TRACE(std::string(c.demande ? "demandé" : "") + (c.reglage ? " avec le réglage" : ""));
         G().reglages.PleinEcran = c.reglage;
-        const auto lecteur =
-            Ouvre(u"[TEXTE]Bonjour\r\n[FS]5\r\n[TW]500\r\n[TH]500"_s, QString::fromLatin1(c.enPlus));
+        const auto lecteur = Ouvre(u"[TEXTE]Bonjour\r\n[FS]5\r\n[TW]500\r\n[TH]500"_s, c.demande);
         EXPECT_EQ(lecteur->size(), c.taille);
         const double facteur = c.taille.height() / 576.0;
         EXPECT_DOUBLE_EQ(lecteur->EtiqTexte(1)->font().pointSizeF(), 14 * facteur);
@@ -248,11 +243,9 @@ TEST_F(LecteurTexteImage, EntreeFermeEchapNeFermePas) {
         lecteur->show();
         QTest::keyClick(lecteur.get(), Qt::Key_Escape);
         EXPECT_TRUE(lecteur->isVisible());
-        G().ChaineEchange = u"reste"_s;
         QTest::keyClick(lecteur.get(), touche);
         EXPECT_FALSE(lecteur->isVisible());
         EXPECT_EQ(lecteur->result(), QDialog::Accepted);
-        EXPECT_TRUE(G().ChaineEchange.isEmpty()) << "vidée à la fermeture";
     }
 }
 
@@ -292,8 +285,7 @@ TEST_F(LecteurTexteImage, ImageIlisibleOuAbsenteLaissee) {
 }
 
 TEST_F(LecteurTexteImage, DocumentAbsentMontreUneFenetreVide) {
-    G().ChaineEchange = u"[NOMFIC]"_s + exo + u"TXT_absent.txt"_s;
-    LecteurTXT lecteur;
+    LecteurTXT lecteur(OuvertureEcran{exo + u"TXT_absent.txt"_s, false});
     EXPECT_EQ(lecteur.windowTitle(), u"Quillane4 - Document"_s);
     EXPECT_TRUE(lecteur.EtiqTexte(0)->text().isEmpty());
     EXPECT_FALSE(lecteur.EtiqTexte(1)->isVisibleTo(&lecteur));
@@ -302,11 +294,11 @@ TEST_F(LecteurTexteImage, DocumentAbsentMontreUneFenetreVide) {
 
 TEST_F(LecteurTexteImage, ModeBilan) {
     G().reglages.PleinEcran = true; // the report keeps its base layout all the same
-    G().ChaineEchange = u"[DAT]2026-03-14\r\n[BAS]Le français en CE2\r\n[MOD]Leçon 1\r\n[DUM]09\r\n[ATR]0\r\n"
-                        "[TRO]0\r\n[ERR]0\r\n[HLP]0\r\n[TER]0\r\n[PAS]0\r\n"_s;
-    LecteurTXT lecteur;
+    const QString bilan =
+        u"[DAT]2026-03-14\r\n[BAS]Le français en CE2\r\n[MOD]Leçon 1\r\n[DUM]09\r\n[ATR]0\r\n"
+        "[TRO]0\r\n[ERR]0\r\n[HLP]0\r\n[TER]0\r\n[PAS]0\r\n"_s;
+    LecteurTXT lecteur(RapportDeLecon{bilan});
     EXPECT_TRUE(lecteur.ModeBilan());
-    EXPECT_TRUE(G().ChaineEchange.isEmpty());
     EXPECT_EQ(lecteur.windowTitle(), u"Quillane4 - Bilan"_s);
     EXPECT_EQ(lecteur.size(), QSize(1024, 576));
     const QLabel* texte = lecteur.EtiqTexte(1);
@@ -364,13 +356,13 @@ TEST_F(LecteurTexteImage, LesBoutonsSeSurlignentSousLePointeur) {
     lecteur->Btn(1)->setFocus();
     EXPECT_TRUE(ecouter->EstSurlignee());
     EXPECT_FALSE(suite->EstSurlignee());
-    EXPECT_EQ(ecouter->palette().color(QPalette::WindowText), G().reglages.CouleurSurlignee);
+    EXPECT_EQ(ecouter->palette().color(QPalette::WindowText), QColor::fromRgb(G().reglages.CouleurSurlignee));
     QTest::mouseMove(lecteur->Btn(0));
     EXPECT_TRUE(suite->EstSurlignee());
     EXPECT_FALSE(ecouter->EstSurlignee());
     QTest::mouseMove(lecteur.get(), QPoint(500, 300));
     EXPECT_FALSE(suite->EstSurlignee());
-    EXPECT_EQ(suite->palette().color(QPalette::WindowText), G().reglages.CouleurNormale);
+    EXPECT_EQ(suite->palette().color(QPalette::WindowText), QColor::fromRgb(G().reglages.CouleurNormale));
     EXPECT_EQ(suite->accessibleName(), u"Suite"_s);
     EXPECT_EQ(ecouter->accessibleName(), u"Ecouter"_s);
 }

@@ -1,7 +1,7 @@
 // The installation tree laid out by the build: settings in Windows-1252 with CR LF, the thirteen
 // kinds, a help text per kind, the cue sounds and the icon.
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "regles/Script.h"
+#include "regles/TypesEcrans.h"
 
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"

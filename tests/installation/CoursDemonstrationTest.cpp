@@ -1,11 +1,11 @@
 // The demonstration course laid out by the build: its description, its lesson index and archives,
 // and every cloze screen of every lesson played to its end by a pupil who knows the answers.
 #include "core/EtiquetteCliquable.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/ContenuModule.h"
 #include "modules/IndexationModule.h"
+#include "regles/Script.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoTrous.h"
@@ -123,8 +123,7 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
                 continue;
             }
             const BilanLecon avant = G().Bilan;
-            G().ChaineEchange = u"[NOMFIC]"_s + chemin;
-            auto fenetre = CreeLecteur(*TypeDuFichier(fichier));
+            auto fenetre = CreeLecteur(*TypeDuFichier(fichier), OuvertureEcran{chemin, false});
             auto* ecran = qobject_cast<ExoTrous*>(fenetre.get());
             ASSERT_TRUE(ecran);
             ecran->show();

@@ -3,7 +3,6 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/SonsDeTest.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -24,21 +23,18 @@ protected:
     ModuleMultimedia media;
 };
 
-TEST_F(JoueCue, AvecAttenteDureLeTempsDuCue) {
-    QElapsedTimer chrono;
-    chrono.start();
+TEST_F(JoueCue, AvecAttenteRendLaMainQuandLeCueAFini) {
+    // The timers run during the wait (the windows live on), while the cue is still sounding.
+    QList<bool> pendant;
+    QTimer::singleShot(100, [&] { pendant.append(media.CueEnCours()); });
     media.JoueCue(Cue(), true);
-    EXPECT_GE(chrono.elapsed(), 480);
-    EXPECT_LT(chrono.elapsed(), 5000);
+    EXPECT_EQ(pendant, QList<bool>{true});
     EXPECT_FALSE(media.CueEnCours());
 }
 
 TEST_F(JoueCue, SansAttenteRetourneAussitotEtLeSuivantCoupe) {
-    QElapsedTimer chrono;
-    chrono.start();
     media.JoueCue(Long(), false);
-    EXPECT_LT(chrono.elapsed(), 1500);
-    EXPECT_TRUE(media.CueEnCours());
+    EXPECT_TRUE(media.CueEnCours()) << "back while the cue sounds";
     media.JoueCue(Cue(), false);
     // The three-second cue would still be sounding.
     EXPECT_TRUE(AttendsQue([&] { return !media.CueEnCours(); }, 2000));
@@ -73,11 +69,15 @@ TEST_F(JoueCue, RienAJouerNeFaitPasAttendre) {
             ASSERT_TRUE(EcritOctets(c.chemin, *c.octets)) << nom;
         }
         media.JoueCue(Long(), false);
-        QElapsedTimer chrono;
-        chrono.start();
-        // Waits neither for a sound of its own nor for the cue already sounding.
+        // Waits neither for a sound of its own nor for the cue already sounding: a timer set to
+        // fire soon fires after the return.
+        bool revenu = false;
+        bool pendantLAttente = false;
+        QTimer::singleShot(100, [&] { pendantLAttente = !revenu; });
         media.JoueCue(c.chemin, true);
-        EXPECT_LT(chrono.elapsed(), 1500) << nom;
+        revenu = true;
+        QTest::qWait(150);
+        EXPECT_FALSE(pendantLAttente) << nom;
         media.JoueCue(Cue(), false);
         EXPECT_TRUE(media.CueEnCours()) << nom;
     }

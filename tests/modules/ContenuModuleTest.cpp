@@ -2,8 +2,8 @@
 // "script.dat".
 #include "modules/ContenuModule.h"
 
-#include "core/Script.h"
 #include "modules/IndexationModule.h"
+#include "regles/Script.h"
 #include "tests/modules/OutilsArchives.h"
 #include "tests/support/Environnement.h"
 

@@ -1,7 +1,7 @@
 #include "modules/IndexationModule.h"
 
-#include "core/Script.h"
 #include "modules/C_EncapsulationZIP.h"
+#include "regles/Script.h"
 #include "tests/modules/OutilsArchives.h"
 #include "tests/support/Environnement.h"
 

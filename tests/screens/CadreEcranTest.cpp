@@ -1,7 +1,7 @@
 // The frame's geometry without a window, and the on-screen keyboard on its own.
 #include "screens/CadreEcran.h"
+#include "regles/DispositionClavier.h"
 #include "screens/ClavierEcran.h"
-#include "screens/DispositionClavier.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
 

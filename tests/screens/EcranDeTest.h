@@ -2,8 +2,9 @@
 
 #include "core/EtiquetteCliquable.h"
 #include "core/Msagbox.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
+#include "regles/Script.h"
+#include "screens/ClavierEcran.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoTrous.h"
@@ -17,6 +18,13 @@
 #include <QTest>
 
 #include <deque>
+
+// Clicks the on-screen key that bears this caption.
+inline void CliqueTouche(ClavierEcran& clavier, const QString& legende) {
+    const int i = static_cast<int>(clavier.Legendes().indexOf(legende));
+    ASSERT_GE(i, 0) << legende.toStdString();
+    QTest::mouseClick(clavier.Touche(i), Qt::LeftButton);
+}
 
 // An exercise screen opened as the lesson runner opens it, with a pupil signed in, a fixed date,
 // unshuffled labels, recorded sounds and the question box answered from a script (Oui when empty).
@@ -40,7 +48,7 @@ protected:
         G().services.ouvreurModal = [this](QDialog& fenetre) {
             auto* boite = qobject_cast<Msagbox*>(&fenetre);
             if (!boite) {
-                autresFenetres.append(fenetre.metaObject()->className());
+                autresFenetres.append(QString::fromLatin1(fenetre.metaObject()->className()));
                 return int(QDialog::Rejected);
             }
             questions.append(boite->EtiqTexte()->text());
@@ -58,12 +66,12 @@ protected:
     }
 
     // Writes the screen file and opens its player through the kinds table, shown and active.
-    std::unique_ptr<ExoTrous> Ouvre(const QString& cles,
-                                    const QString& nom = QStringLiteral("TRO_essai.txt")) {
+    template <typename Ecran = ExoTrous>
+    std::unique_ptr<Ecran> Ouvre(const QString& cles, const QString& nom = QStringLiteral("TRO_essai.txt")) {
         EXPECT_TRUE(EcritFichier(CheminExercice(nom), cles));
-        G().ChaineEchange = QStringLiteral("[NOMFIC]") + CheminExercice(nom);
-        std::unique_ptr<QDialog> fenetre = CreeLecteur(*TypeDuFichier(nom));
-        auto ecran = std::unique_ptr<ExoTrous>(qobject_cast<ExoTrous*>(fenetre.release()));
+        std::unique_ptr<QDialog> fenetre =
+            CreeLecteur(*TypeDuFichier(nom), OuvertureEcran{CheminExercice(nom), false});
+        auto ecran = std::unique_ptr<Ecran>(qobject_cast<Ecran*>(fenetre.release()));
         EXPECT_TRUE(ecran);
         ecran->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get()));

@@ -2,6 +2,7 @@
 // or the keyboard, the sequential label, autocorrection, Passer and Recommencer.
 #include "core/EtiquetteCliquable.h"
 #include "media/Cues.h"
+#include "screens/ClavierEcran.h"
 #include "screens/ElementsTrous.h"
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
@@ -288,4 +289,55 @@ TEST_F(ExoTrousTest, TexteTropLongPourLeCanevas) {
     ASSERT_TRUE(trous[39]);
     EXPECT_EQ(Focus(), trous[39]);
     EXPECT_GT(trous[39]->y(), ecran->height());
+}
+
+TEST_F(ExoTrousTest, ClavierALEcranEtAutocorrection) {
+    G().reglages.AvecClavier = true;
+    auto ecran = Ouvre(u"[EXERCICE]Il {rêve} et il {dort}.\r\n[AUTOCORRECTION]1"_s);
+    ClavierEcran* clavier = ecran->Clavier();
+    ASSERT_TRUE(clavier);
+    const auto touche = [&](const QString& c) { CliqueTouche(*clavier, c); };
+    touche(u"r"_s);
+    touche(u"ê"_s);
+    touche(u"x"_s);
+    QTest::mouseClick(clavier->BtnBackspace(), Qt::LeftButton);
+    QTest::mouseClick(clavier->BtnFlecheGauche(), Qt::LeftButton); // no meaning in a hole
+    EXPECT_EQ(ecran->SaisiesTrous()[0]->text(), u"rê"_s);
+    EXPECT_EQ(QApplication::focusWidget(), ecran->SaisiesTrous()[0]);
+    touche(u"v"_s);
+    touche(u"e"_s);
+    // Found: the focus moves on, the found hole takes no key.
+    EXPECT_EQ(ecran->SaisiesTrous()[0]->text(), u"rêve"_s);
+    EXPECT_EQ(QApplication::focusWidget(), ecran->SaisiesTrous()[1]);
+    for (const QChar c : u"dort"_s) {
+        touche(QString(c));
+    }
+    EXPECT_FALSE(clavier->isVisible()) << "put away at the end";
+    EXPECT_EQ(G().Bilan.Termines, 1);
+}
+
+TEST_F(ExoTrousTest, UnArretDeTabulationParPileDEtiquettes) {
+    auto ecran = Ouvre(u"[EXERCICE]{le} chat, {le} chien et {la} souris.\r\n[DRAG]1"_s);
+    const auto& etiquettes = ecran->EtiquettesAPlacer();
+    ASSERT_EQ(etiquettes.size(), 3);
+    // The two "le" are one stack: one Tab stop, named with its size; the pool has the focus first.
+    EXPECT_EQ(Focus(), etiquettes[0]);
+    EXPECT_EQ(etiquettes[0]->accessibleName(), u"le (2 étiquettes)"_s);
+    EXPECT_EQ(etiquettes[2]->accessibleName(), u"la"_s);
+    EXPECT_EQ(etiquettes[1]->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    EXPECT_EQ(Focus(), etiquettes[2]);
+    // The arrows go from stack to stack, round the pool.
+    QTest::keyClick(Focus(), Qt::Key_Right);
+    EXPECT_EQ(Focus(), etiquettes[0]);
+    QTest::keyClick(Focus(), Qt::Key_Left);
+    EXPECT_EQ(Focus(), etiquettes[2]);
+    QTest::keyClick(Focus(), Qt::Key_Up);
+    EXPECT_EQ(Focus(), etiquettes[0]);
+    // Placing one "le" leaves the other as the stack's stop, alone now.
+    QTest::keyClick(Focus(), Qt::Key_Space);
+    QTest::mouseClick(ecran->SaisiesTrous()[0], Qt::LeftButton);
+    EXPECT_TRUE(etiquettes[0]->isHidden());
+    EXPECT_EQ(etiquettes[1]->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(etiquettes[1]->accessibleName(), u"le"_s);
 }

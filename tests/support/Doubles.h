@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Choisisseurs.h"
-#include "core/Horloge.h"
-#include "core/Lanceur.h"
+#include "regles/Choisisseurs.h"
+#include "regles/Horloge.h"
+#include "regles/Lanceur.h"
 
 #include <QStringList>
 

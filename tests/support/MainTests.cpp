@@ -1,14 +1,13 @@
-// Shared main of every test program: window tests run on the offscreen platform and sounds on the
-// silent driver, whatever the machine has. Set here because test discovery runs the binary too.
-#include "core/Globales.h"
+// Shared main of the window test programs: windows on the offscreen platform, sounds on the silent
+// driver, whatever the machine has (set here because the programs may be run by hand too).
+#include "tests/support/PrepareTests.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
+    const EnvironnementDeTest environnement;
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return environnement.Valide() ? RUN_ALL_TESTS() : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Media.h"
+#include "regles/Media.h"
 
 #include <QList>
 

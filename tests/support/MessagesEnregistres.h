@@ -1,12 +1,14 @@
 #pragma once
 
-#include "core/Messages.h"
+#include "regles/Messages.h"
+
+#include <gtest/gtest.h>
 
 #include <QList>
 #include <deque>
 
-// Records every message the program would show and answers its questions from a script
-// (Oui when the script is empty).
+// Records every message the program would show and answers its questions from a script. A
+// question the test did not script fails the test (and is answered Non, which acts on nothing).
 class MessagesEnregistres final : public Messages {
 public:
     struct Message {
@@ -23,7 +25,8 @@ public:
             return Reponse::Ok;
         }
         if (reponses.empty()) {
-            return Reponse::Oui;
+            ADD_FAILURE() << "question sans réponse prévue : " << texte.toStdString();
+            return Reponse::Non;
         }
         const Reponse r = reponses.front();
         reponses.pop_front();

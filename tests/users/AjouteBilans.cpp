@@ -1,7 +1,7 @@
 // Helper of the concurrent append test: appends record lines to a user file, as the lesson runner of
 // one computer does, starting only once the start file appears so that the processes overlap.
 // ajoute_bilans <file> <mark> <count> <start file>
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/users/AjoutConcurrent.h"
 
 #include <QDeadlineTimer>

@@ -63,7 +63,7 @@ TEST_F(EnregistreBilanTest, DureeDepuisLeDebutEtDateDeFin) {
     EXPECT_TRUE(ouvertures.isEmpty());
 }
 
-TEST_F(EnregistreBilanTest, RapportDansLeLecteurAvecLeBilanEnChaineEchange) {
+TEST_F(EnregistreBilanTest, RapportDansLeLecteur) {
     EcritScript(u"Leçon"_s, {});
     G().Bilan.ATrouver = -3; // counters are written as they are
     EnregistreBilan(LHorloge().Maintenant(), true);
@@ -72,6 +72,5 @@ TEST_F(EnregistreBilanTest, RapportDansLeLecteurAvecLeBilanEnChaineEchange) {
     EXPECT_EQ(ouvertures[0].titre, u"Quillane4 - Bilan"_s);
     EXPECT_TRUE(ouvertures[0].texte.contains(u"              Leçon : Leçon\n"_s));
     EXPECT_TRUE(ouvertures[0].texte.contains(u"          A trouver : -3\n"_s));
-    EXPECT_TRUE(G().ChaineEchange.isEmpty());
     EXPECT_TRUE(FichiersDesBilans().isEmpty());
 }

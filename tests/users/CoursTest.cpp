@@ -1,6 +1,6 @@
 #include "users/Cours.h"
 
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"

@@ -1,6 +1,6 @@
 #include "users/Depart.h"
 
-#include "core/Script.h"
+#include "regles/Script.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/MediaEnregistre.h"
@@ -24,6 +24,7 @@ TEST_F(FenetreDepart, DemarrageCompletPuisSortie) {
     auto* compte = media.get();
     G().services.media = std::move(media);
     G().ChaineEchange = u"reste d'avant"_s;
+    messages->reponses = {Reponse::Non}; // the keyboard question, at the first start only
 
     for (int demarrage = 0; demarrage < 2; ++demarrage) {
         Depart depart;

@@ -2,8 +2,8 @@
 #include "users/Depart.h"
 
 #include "core/EtiquetteCliquable.h"
-#include "core/Script.h"
 #include "platform/MotDePasse.h"
+#include "regles/Script.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"

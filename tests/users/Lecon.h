@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Collecteur.h"
-#include "core/Globales.h"
-#include "core/Script.h"
-#include "core/TypesEcrans.h"
+#include "core/RegistreEcrans.h"
 #include "documents/LecteurTXT.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -19,9 +19,13 @@
 #include <functional>
 
 // Stands in for an exercise screen: the modal seam plays its part from the test's script.
-class EcranFactice : public QDialog {
+class EcranSimule : public QDialog {
 public:
-    using QDialog::QDialog;
+    EcranSimule(const OuvertureEcran& ouverture, QWidget* parent) : QDialog(parent), ouverture_(ouverture) {}
+    const OuvertureEcran& Ouverture() const { return ouverture_; }
+
+private:
+    OuvertureEcran ouverture_;
 };
 
 // How a fake screen ends, and what it adds to the lesson tally when it does.
@@ -37,9 +41,9 @@ struct Issue {
 
 // A window the runner opened, as the modal seam saw it.
 struct Ouverture {
-    QString genre;   // "ecran", "document" or "bilan"
-    QString nom;     // the screen's file name, from [NOMFIC]
-    QString echange; // ChaineEchange when the window opened (a reader has read and emptied it)
+    QString genre;  // "ecran", "document" or "bilan"
+    QString nom;    // the screen's file name
+    QString chemin; // the file the window was opened with
     QString titre;
     QString texte;      // the reader's text label
     bool image = false; // the reader shows a picture
@@ -73,7 +77,7 @@ protected:
         g.CoursCourant = g.dossiers.Application + QStringLiteral("Bases") + QDir::separator() +
                          QStringLiteral("BAS_ELO_B16AK7") + QDir::separator();
         for (const QString& dossier :
-             {g.dossiers.Bilans, g.dossiers.Tampon, g.CoursCourant + QStringLiteral("mod")}) {
+             QStringList{g.dossiers.Bilans, g.dossiers.Tampon, g.CoursCourant + QStringLiteral("mod")}) {
             ASSERT_TRUE(QDir().mkpath(dossier));
         }
         ASSERT_TRUE(EcritFichier(g.CoursCourant + QStringLiteral("descr.txt"),
@@ -87,7 +91,9 @@ protected:
         g.services.media = std::move(media);
         for (const auto prefixe : kFactices) {
             EnregistreLecteur(prefixe,
-                              [](QWidget* parent) { return std::make_unique<EcranFactice>(parent); });
+                              [](const TypeEcran&, const OuvertureEcran& ouverture, QWidget* parent) {
+                                  return std::make_unique<EcranSimule>(ouverture, parent);
+                              });
         }
         g.services.ouvreurModal = [this](QDialog& fenetre) { return Ouvre(fenetre); };
     }
@@ -148,13 +154,14 @@ protected:
 
     int Ouvre(QDialog& fenetre) {
         Ouverture ouverture;
-        ouverture.echange = G().ChaineEchange;
         ouverture.leconEnCours = G().LeconEnCours;
         ouverture.titre = fenetre.windowTitle();
         auto* lecteur = qobject_cast<LecteurTXT*>(&fenetre);
-        ouverture.nom = QFileInfo(lecteur != nullptr ? lecteur->Document()
-                                                     : LitCle(QStringLiteral("[NOMFIC]"), ouverture.echange))
-                            .fileName();
+        auto* ecran = dynamic_cast<EcranSimule*>(&fenetre);
+        ouverture.chemin = lecteur != nullptr ? lecteur->Document()
+                           : ecran != nullptr ? ecran->Ouverture().chemin
+                                              : QString();
+        ouverture.nom = QFileInfo(ouverture.chemin).fileName();
         const Issue issue = issues.value(ouverture.nom);
         horloge->Regle(LHorloge().Maintenant().addSecs(issue.secondes));
         if (lecteur != nullptr) {
@@ -168,10 +175,9 @@ protected:
             EXPECT_FALSE(lecteur->isVisible());
             return lecteur->result();
         }
-        EXPECT_NE(dynamic_cast<EcranFactice*>(&fenetre), nullptr);
-        // As a screen does: read [NOMFIC], empty the string, play, report through the tally.
+        EXPECT_NE(ecran, nullptr);
+        // As a screen does: play, report through the tally.
         ouverture.genre = QStringLiteral("ecran");
-        G().ChaineEchange.clear();
         ouvertures.append(ouverture);
         auto& bilan = G().Bilan;
         if (issue.fin == Issue::Abandon) {

@@ -15,18 +15,15 @@ TEST_F(JoueLeconTest, JusquAuPremierNumeroManquant) {
                  u"[03]Jamais joué|SEG_ELO_B16AK7C3.txt"_s});
     issues[u"TRO_ELO_B16AK7A1.txt"_s] = {Issue::Reussi, 4, 4, 1, 0, {}, 200};
     issues[u"QCM_ELO_B16AK7B2.txt"_s] = {Issue::Passe, 3, 1, 2, 1, {}, 123};
-    G().ChaineEchange = u"reste d'avant"_s;
-
     JoueLecon();
 
     EXPECT_EQ(NomsOuverts(), (QStringList{u"TRO_ELO_B16AK7A1.txt"_s, u"QCM_ELO_B16AK7B2.txt"_s, u"bilan"_s}));
-    // Each screen receives "[NOMFIC]" and its file in the unpacking folder, and nothing else.
-    EXPECT_EQ(ouvertures[0].echange, u"[NOMFIC]"_s + G().dossiers.Tampon + u"TRO_ELO_B16AK7A1.txt"_s);
-    EXPECT_EQ(ouvertures[1].echange, u"[NOMFIC]"_s + G().dossiers.Tampon + u"QCM_ELO_B16AK7B2.txt"_s);
+    // Each screen receives its file in the unpacking folder; the exchange string is left empty.
+    EXPECT_EQ(ouvertures[0].chemin, G().dossiers.Tampon + u"TRO_ELO_B16AK7A1.txt"_s);
+    EXPECT_EQ(ouvertures[1].chemin, G().dossiers.Tampon + u"QCM_ELO_B16AK7B2.txt"_s);
     EXPECT_TRUE(ouvertures[0].leconEnCours);
     EXPECT_TRUE(ouvertures[1].leconEnCours);
     EXPECT_FALSE(G().LeconEnCours);
-    EXPECT_TRUE(G().ChaineEchange.isEmpty());
     ASSERT_EQ(LignesAjoutees().size(), 1);
     EXPECT_EQ(LignesAjoutees()[0], "[DAT]2026-03-14|[BAS]Le fran\xE7"
                                    "ais en CE2|[MOD]Le\xE7on 1|[DUM]05:23|[ATR]7|"

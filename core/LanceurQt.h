@@ -1,0 +1,16 @@
+#pragma once
+
+#include "regles/Lanceur.h"
+
+// The real launcher: Qt's desktop services and detached processes.
+class LanceurQt final : public Lanceur {
+public:
+    EchecLancement Ouvre(const QString& chemin) override;
+    bool Demarre(const QString& programme) override;
+};
+
+// Opens the file; a failure is shown with its French message.
+void Lance(const QString& chemin);
+QString MessageEchecLancement(EchecLancement echec);
+// Writes the help text of a kind ("TRO_", ..., "MOD_") to the outputs folder and opens it.
+void AfficheAide(const QString& cle);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Accent folding for tolerant comparison: only the small letters of French are folded; hyphens and
+// apostrophes become spaces.
+QString SansAccents(const QString& texte);
+// The text cut into blocks of n characters and shuffled, leaving no block in place when it can.
+QString MelangeBlocs(const QString& texte, int n);
+// The numbers premier to dernier, each on two digits, shuffled.
+QString OrdreAleatoire(int dernier, int premier);
+int CompteCaractere(const QString& texte, QChar caractere);
+
+QString NomPolice(int numero);
+int TaillePolice(int numero);
+
+// Index of the first line equal to the text (or beginning with it), letter case ignored; -1 if none.
+int ChercheDansListe(const QStringList& liste, const QString& texte, bool prefixe);
+// A name free in the folder: every "?" of the pattern is drawn among A-Z and 0-9. Returns "" when
+// the pattern cannot give a free name (no "?", or every draw taken after many attempts).
+QString NomUnique(const QString& dossier, const QString& modele);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+// The thirteen screen kinds (eleven exercises, two documents), in the order the authors see them.
+// Everything that depends on a kind reads this table: the lesson runner, the module editor, the
+// editors' "Tester", the choosers and the help. The help key of a kind is its prefix.
+struct TypeEcran {
+    std::u16string_view prefixe;
+    std::u16string_view libelle;        // shown to authors (type_exos.txt)
+    std::u16string_view suffixeLegende; // appended to TitreApplication in the player's caption
+    bool document = false;              // a document: it can serve as a screen's help
+};
+
+inline constexpr std::array<TypeEcran, 13> kTypesEcrans = {{
+    {u"TRO_", u"Texte à trous", u" - Exercice à trous"},
+    {u"QCM_", u"Questionnaire à choix multiple", u" - QCM"},
+    {u"TRA_", u"Transformation de phrases", u" - Transformer"},
+    {u"REC_", u"Reconstitution de texte", u" - Reconstitution de texte"},
+    {u"DIM_", u"Dictée de mots", u" - Dictée de mots"},
+    {u"SUR_", u"Soulignement et surlignage", u" - Souligne"},
+    {u"DES_", u"Mots à remettre en ordre", u" - Mise en ordre"},
+    {u"DPA_", u"Paragraphes à remettre en ordre", u" - Texte en désordre"},
+    {u"RET_", u"Relier des éléments", u" - Relier"},
+    {u"ASS_", u"Association", u" - Associe"},
+    {u"SEG_", u"Segmentation", u" - Segmente"},
+    {u"TXT_", u"Document texte et image", u"", true},
+    {u"RTF_", u"Document mis en forme", u"", true},
+}};
+
+inline QString VersQString(std::u16string_view texte) {
+    return QString(reinterpret_cast<const QChar*>(texte.data()), static_cast<qsizetype>(texte.size()));
+}
+
+// The kind of a screen file from its name ("TRO_12_B16AK7.txt"), prefix compared exactly;
+// nullptr for an unknown prefix.
+const TypeEcran* TypeDuFichier(const QString& nomFichier);
+const TypeEcran* TypeDuPrefixe(const QString& prefixe);
+// The document kind of a screen's help file: its name begins with the kind's three letters ("TXT",
+// "RTF"), with or without the underscore; nullptr when it names no document.
+const TypeEcran* TypeDAide(const QString& nomFichier);
+
+// What a screen or a document is opened with.
+struct OuvertureEcran {
+    QString chemin;          // the screen's file, full native path
+    bool pleinEcran = false; // asked by the caller; the installation's setting also puts it full screen
+};
+// The exchange string's form of it, as stored windows and the lesson runner write it:
+// "[NOMFIC]" + path, and "[PLEIN_ECRAN]1" on a line of its own.
+OuvertureEcran OuvertureDepuisEchange(const QString& echange);

@@ -1,0 +1,99 @@
+#include "users/ChoixDepart.h"
+
+#include "regles/Script.h"
+#include "users/Comptes.h"
+
+namespace {
+
+DecisionDepart Reste(const SaisieDepart& s, const QString& erreur) {
+    return {s.etat, erreur, EffetDepart::Aucun, {}};
+}
+
+DecisionDepart Va(int suivant, EffetDepart effet = EffetDepart::Aucun, const QString& valeur = {}) {
+    return {suivant, {}, effet, valeur};
+}
+
+DecisionDepart Identifie(const SaisieDepart& s, const QString& texte) {
+    const int rang = TrouveIdentifiant(s.comptes, texte);
+    if (rang < 0) {
+        return Reste(s, QStringLiteral("Identifiant non trouvé"));
+    }
+    const QString& ligne = s.comptes[rang];
+    const bool auteur = ValeurEntiere(ValeurIndex(ligne, QStringLiteral("[ISA]"))) == 1;
+    const int suivant = !ValeurIndex(ligne, QStringLiteral("[MOP]")).isEmpty() ? MotDePasse
+                        : auteur                                               ? MenuAuteur
+                                                                               : ChoixCours;
+    return Va(suivant, EffetDepart::ChargeCompte, ValeurIndex(ligne, QStringLiteral("[NOMFIC]")));
+}
+
+DecisionDepart PremiereLigne(const SaisieDepart& s) {
+    const QString texte = s.texte.trimmed();
+    switch (s.etat) {
+    case NouvelIdentifiant:
+        if (texte.size() < 5) {
+            return Reste(s, QStringLiteral("Saisissez au moins 5 caractères"));
+        }
+        if (TrouveIdentifiant(s.comptes, texte) >= 0) {
+            return Reste(s, QStringLiteral("Cet identifiant existe déjà"));
+        }
+        return Va(MotDePasseOuPas, EffetDepart::RetientIdentifiant, texte);
+    case NouveauMotDePasse:
+        if (texte.size() < 3) {
+            return Reste(s, QStringLiteral("Saisissez au moins 3 caractères"));
+        }
+        return Va(s.vers, EffetDepart::RetientMotDePasse, texte);
+    case ConfirmeMotDePasse:
+        if (texte != s.motDePasseNouveau) {
+            return {NouveauMotDePasse,
+                    QStringLiteral("Les mots de passe sont différents : on recommence"),
+                    EffetDepart::Aucun,
+                    {}};
+        }
+        return Va(s.vers);
+    case Identification:
+        return Identifie(s, texte);
+    case MotDePasse:
+        if (!s.motDePasseReconnu || !s.motDePasseReconnu(texte)) {
+            return Reste(s, QStringLiteral("Mot de passe non reconnu"));
+        }
+        return Va(s.estAdmin ? MenuAuteur : ChoixCours);
+    case Role:
+        return Va(ChoixCours, EffetDepart::EnregistreEleve);
+    case CodeSecurite:
+        // The code as typed, spaces included.
+        if (s.texte != s.codeSecurite) {
+            return Reste(s, QStringLiteral("Ce n'est pas le bon code. Demandez-le à un administrateur !"));
+        }
+        return Va(s.vers, EffetDepart::DevientAuteur);
+    case CodeAuteur: {
+        if (texte.size() != 3) {
+            return Reste(s, QStringLiteral("Le code doit comporter 3 caractères"));
+        }
+        const QString code = CodeAuteurNormalise(texte);
+        if (CodeAuteurExiste(s.comptes, code)) {
+            return Reste(s, QStringLiteral("Le code existe déjà"));
+        }
+        return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
+    }
+    case ChoixCours:
+        return Va(s.vers, EffetDepart::MontreLecons);
+    case NouveauCours:
+        return texte.isEmpty() ? Va(s.vers) : Va(s.vers, EffetDepart::CreeCours, texte);
+    case ChoixLecon:
+        return s.leconChoisie ? Va(s.vers, EffetDepart::LanceLecon) : Va(s.vers);
+    default:
+        return Va(s.vers);
+    }
+}
+
+} // namespace
+
+DecisionDepart ChoixEtat(const SaisieDepart& saisie) {
+    if (saisie.ligne == 0) {
+        return PremiereLigne(saisie);
+    }
+    if (saisie.etat == CodeSecurite && saisie.ligne == 2) {
+        return Va(ChoixCours, EffetDepart::EnregistreEleve);
+    }
+    return Va(saisie.vers);
+}
