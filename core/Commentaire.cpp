@@ -26,8 +26,9 @@ Commentaire::Commentaire(QWidget* parent)
 
     const QString echange = G().ChaineEchange;
     G().ChaineEchange.clear();
-    const QString pleinEcran = LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange);
-    const bool enPleinEcran = pleinEcran.isEmpty() ? G().reglages.PleinEcran : EstActif(pleinEcran);
+    // The screen asks for full screen; the installation's setting puts every window full screen.
+    const bool enPleinEcran =
+        EstActif(LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange)) || G().reglages.PleinEcran;
 
     QSize taille(1024, static_cast<int>(std::lround(kHauteurBase)));
     if (enPleinEcran) {

@@ -2,7 +2,9 @@
 
 #include "regles/TexteUtil.h"
 
+#include <QFocusEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,4 +45,15 @@ void SelectionBornee(QListWidget& liste, int index) {
         return;
     }
     liste.setCurrentRow(std::clamp(index, 0, liste.count() - 1));
+}
+
+void CadreDeFocus(QWidget& widget, const QColor& couleur) {
+    QPainter peintre(&widget);
+    peintre.setPen(QPen(couleur, 1, Qt::DashLine));
+    peintre.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+bool FocusAuClavier(const QFocusEvent& evenement) {
+    return evenement.reason() == Qt::TabFocusReason || evenement.reason() == Qt::BacktabFocusReason ||
+           evenement.reason() == Qt::ShortcutFocusReason;
 }

@@ -4,8 +4,9 @@
 #include <QFont>
 #include <QString>
 
-class QWidget;
+class QFocusEvent;
 class QListWidget;
+class QWidget;
 
 // Small helpers that set up the program's controls: fonts, text colours, list selection.
 
@@ -24,3 +25,9 @@ QString DescriptionPolice(const StylePolice& style);
 
 // Selects the line at index, or the last line when index is beyond it; nothing in an empty list.
 void SelectionBornee(QListWidget& liste, int index);
+
+// Captions, labels and locked places show no caret: a keyboard user sees where the focus is by this
+// dashed frame. It shows when the focus came from the keyboard (Tab, Shift+Tab, a shortcut, the
+// arrows), not when a window opens or a click lands.
+void CadreDeFocus(QWidget& widget, const QColor& couleur);
+bool FocusAuClavier(const QFocusEvent& evenement);

@@ -32,7 +32,9 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
 
     const QString parametres = LitFichier(dossiers.Ressources + QStringLiteral("param.txt"));
     reglages.IdentifiantAppli = LitCle(QStringLiteral("[APPLI]"), parametres);
-    reglages.TitreApplication = LitCle(QStringLiteral("[NOM_APPLI]"), parametres);
+    // The title is shown in every window's caption: a caption too long for the window system
+    // would end the program, so a settings file cannot make it longer than a caption can be.
+    reglages.TitreApplication = LitCle(QStringLiteral("[NOM_APPLI]"), parametres).left(kLongueurTitreMax);
     if (reglages.TitreApplication.trimmed().isEmpty()) {
         reglages.TitreApplication = kNomParDefaut;
     }

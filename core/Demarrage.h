@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The longest title ([NOM_APPLI]) the windows show in their caption.
+inline constexpr qsizetype kLongueurTitreMax = 120;
+
 // Start-up without its windows: folders and settings, in the order the start window runs them.
 
 // The program folder and the installation settings: application name, title, the three working

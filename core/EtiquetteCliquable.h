@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A clickable caption: CouleurNormale, CouleurSurlignee under the pointer (or when it is the caption
-// the Enter key activates), the pointing hand, and usable from the keyboard (Tab, Enter, Space).
+// the Enter key activates), the pointing hand, and usable from the keyboard (Tab, Enter, Space). A
+// click does not take the focus from where the pupil types.
 class EtiquetteCliquable : public QLabel {
     Q_OBJECT
 public:
@@ -13,6 +14,8 @@ public:
     bool EstSurlignee() const { return surlignee_; }
     // Gives the label the size of its text in its current font.
     void AjusteATexte();
+    // Underlines the letter of the caption that its keyboard shortcut uses (-1: none).
+    void SouligneLettre(int index);
 
 Q_SIGNALS:
     void clique();
@@ -24,8 +27,11 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
     void focusInEvent(QFocusEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     void AppliqueCouleur();
     bool surlignee_ = false;
+    bool marque_ = false; // the focus frame shows
+    int lettre_ = -1;
 };

@@ -1,14 +1,37 @@
 #include "core/MessagesQt.h"
 
+#include "core/Controles.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+// The program's font, and a text wide enough for a short message to stand on one line.
+void MetEnForme(QMessageBox& boite, const QString& texte) {
+    boite.setFont(Police(QStringLiteral("Arial"), 11));
+    auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (etiquette == nullptr) {
+        return;
+    }
+    const QFontMetrics mesure(boite.font());
+    int largeur = 0;
+    for (const QString& ligne : texte.split(QStringLiteral("\n"))) {
+        largeur = std::max(largeur, mesure.horizontalAdvance(ligne.trimmed()));
+    }
+    etiquette->setMinimumWidth(std::min(largeur + 8, 640));
+}
+} // namespace
 
 Reponse MessagesQt::Affiche(IconeMessage icone, const QString& titre, const QString& texte,
                             BoutonsMessage boutons) {
     QMessageBox boite(QApplication::activeWindow());
     boite.setWindowTitle(titre);
     boite.setText(texte);
+    MetEnForme(boite, texte);
     switch (icone) {
     case IconeMessage::Information:
         boite.setIcon(QMessageBox::Information);

@@ -16,7 +16,9 @@ constexpr QSize kTailleBase{1024 / 4, 576 / 4};
 }
 
 Msagbox::Msagbox(const QString& question, QWidget* parent)
-    : QDialog(parent), texte_(new QLabel(question, this)),
+    : QDialog(parent), question_(question),
+      // French puts a space before "?": a no-break one, so that "?" never starts a line alone.
+      texte_(new QLabel(QString(question).replace(QStringLiteral(" ?"), QStringLiteral("\u00A0?")), this)),
       oui_(new EtiquetteCliquable(QStringLiteral("Oui"), this)),
       non_(new EtiquetteCliquable(QStringLiteral("Non"), this)) {
     setObjectName(QStringLiteral("Msagbox"));

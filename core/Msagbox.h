@@ -15,6 +15,8 @@ public:
     EtiquetteCliquable* BtnOui() const { return oui_; }
     EtiquetteCliquable* BtnNon() const { return non_; }
     QLabel* EtiqTexte() const { return texte_; }
+    // The question as asked (the label holds it with a no-break space before "?").
+    const QString& Question() const { return question_; }
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
@@ -23,6 +25,7 @@ protected:
 private:
     void Repond(bool oui);
 
+    QString question_;
     QLabel* texte_;
     EtiquetteCliquable* oui_;
     EtiquetteCliquable* non_;

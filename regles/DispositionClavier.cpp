@@ -31,7 +31,8 @@ GeometrieClavier DisposeClavier(QSizeF panneauPixels, bool deuxiemeMaj) {
     g.retourArriere = apres(9, 1.5 * l);
     g.abc = apres(19, 1.5 * l);
     g.flecheDroite = apres(29, l);
-    g.flecheGauche = QRectF(gauche0 - l, g.touches[20].top(), l, h);
+    // Against the first key of its row, as Maj stands against its own.
+    g.flecheGauche = QRectF(g.touches[20].left() - l, g.touches[20].top(), l, h);
     g.majuscules.append(QRectF(g.touches[30].left() - l, g.touches[30].top(), l, h));
     if (deuxiemeMaj) {
         g.majuscules.append(apres(39, l));

@@ -15,15 +15,17 @@ const QString kSeparateurErreurs = QStringLiteral(" - ");
 
 ExerciceTrous LitExerciceTrous(const QString& texteFichier) {
     const auto cle = [&](const char* nom) { return LitCle(QString::fromLatin1(nom), texteFichier); };
+    // A flag is on when the number it holds is 1: "0.6" or "1.4" do not round to it.
+    const auto drapeau = [&](const char* nom) { return ValeurNombre(cle(nom)) == 1.0; };
     ExerciceTrous exercice;
     exercice.texte = TexteDeLExercice(cle("[EXERCICE]"));
-    exercice.montrer = ValeurEntiere(cle("[MONTRER]")) == 1;
-    exercice.autocorrection = ValeurEntiere(cle("[AUTOCORRECTION]")) == 1;
-    exercice.tolerance.majuscules = ValeurEntiere(cle("[TMAJ]")) == 1;
-    exercice.tolerance.accents = ValeurEntiere(cle("[TACC]")) == 1;
-    if (ValeurEntiere(cle("[DRAG]")) == 1) {
+    exercice.montrer = drapeau("[MONTRER]");
+    exercice.autocorrection = drapeau("[AUTOCORRECTION]");
+    exercice.tolerance.majuscules = drapeau("[TMAJ]");
+    exercice.tolerance.accents = drapeau("[TACC]");
+    if (drapeau("[DRAG]")) {
         exercice.mode = ModeTrous::Etiquettes;
-    } else if (ValeurEntiere(cle("[SEQ]")) == 1) {
+    } else if (drapeau("[SEQ]")) {
         exercice.mode = ModeTrous::Sequence;
     }
     if (exercice.mode != ModeTrous::Saisie) {

@@ -8,8 +8,9 @@ namespace {
 const QColor kFondTouche = Qt::white;
 const QColor kFondAppuye{0xC0, 0xC0, 0xC0};
 
-QString NomAccessible(const QString& legende) {
-    return legende == u" " ? QStringLiteral("espace") : legende;
+// The space key shows its name: a blank key would look like a gap in the keyboard.
+QString Affichage(const QString& caractere) {
+    return caractere == u" " ? QStringLiteral("espace") : caractere;
 }
 
 QRect Arrondi(const QRectF& r) {
@@ -28,8 +29,9 @@ ToucheClavier::ToucheClavier(const QString& legende, QWidget* parent) : QLabel(p
 }
 
 void ToucheClavier::ChangeLegende(const QString& legende) {
-    setText(legende);
-    setAccessibleName(NomAccessible(legende));
+    caractere_ = legende;
+    setText(Affichage(legende));
+    setAccessibleName(Affichage(legende));
 }
 
 void ToucheClavier::Fond(const QColor& couleur) {
@@ -70,7 +72,8 @@ ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, 
         auto* touche = new ToucheClavier(chaine.mid(i, 1), this);
         touche->setObjectName(QStringLiteral("touche%1").arg(i));
         touche->setGeometry(Arrondi(g.touches[i]));
-        connect(touche, &ToucheClavier::clique, this, [this, touche] { Q_EMIT caractere(touche->text()); });
+        connect(touche, &ToucheClavier::clique, this,
+                [this, touche] { Q_EMIT caractere(touche->Caractere()); });
         touches_.append(touche);
     }
     const auto extra = [this](const QString& legende, const QString& nom, const QRectF& place) {
@@ -97,13 +100,13 @@ ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, 
 QString ClavierEcran::Legendes() const {
     QString legendes;
     for (const auto* touche : touches_) {
-        legendes += touche->text();
+        legendes += touche->Caractere();
     }
     return legendes;
 }
 
 void ClavierEcran::Reetiquette() {
-    const QString& chaine = ChaineClavier(touches_[0]->text(), abc_->text());
+    const QString& chaine = ChaineClavier(touches_[0]->Caractere(), abc_->text());
     for (int i = 0; i < kNombreTouches; ++i) {
         touches_[i]->ChangeLegende(chaine.mid(i, 1));
     }

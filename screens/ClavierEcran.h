@@ -11,6 +11,8 @@ class ToucheClavier : public QLabel {
 public:
     explicit ToucheClavier(const QString& legende, QWidget* parent = nullptr);
     void ChangeLegende(const QString& legende);
+    // What the key types (its caption, but for the space key, which shows "espace").
+    const QString& Caractere() const { return caractere_; }
 
 Q_SIGNALS:
     void clique();
@@ -21,6 +23,7 @@ protected:
 
 private:
     void Fond(const QColor& couleur);
+    QString caractere_;
 };
 
 // Support_Clavier: forty keys, Maj, backspace, ABC and two arrows. The screen that owns it decides
@@ -38,7 +41,7 @@ public:
     ToucheClavier* BtnFlecheGauche() const { return flecheGauche_; }
     ToucheClavier* BtnFlecheDroite() const { return flecheDroite_; }
     QString TagABC() const { return tagAbc_; }
-    // The forty captions, in key order.
+    // The forty characters the keys type, in key order.
     QString Legendes() const;
 
 Q_SIGNALS:

@@ -110,7 +110,7 @@ void EcranExercice::ChargeExercice(const QString& chemin) {
     etiqConsigne_->adjustSize();
     DisposeConsigne();
     policeExercice_ = PoliceExercice(ValeurEntiere(cle("[FN]")), ValeurEntiere(cle("[FS]")),
-                                     ValeurEntiere(cle("[FB]")) != 0, FacteurPolice());
+                                     ValeurNombre(cle("[FB]")) == 1.0, FacteurPolice());
     ChargeModele(texte);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/ElementsTrous.h"
 
+#include "core/Controles.h"
 #include "regles/PartieTrous.h"
 
 #include <QKeyEvent>
@@ -65,6 +66,11 @@ void SaisieTrou::AppliqueEtat(EtatTrou etat, bool saisieLibre, bool pointeur) {
         etat_ = etat;
     }
     setReadOnly(!saisieLibre || EstVerrouille(etat));
+    if (EstVerrouille(etat)) {
+        // A locked hole shows its whole text from the start, never a selection left by typing.
+        deselect();
+        setCursorPosition(0);
+    }
     const bool horsOrdre = etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Resolu;
     setFocusPolicy(horsOrdre ? Qt::NoFocus : Qt::StrongFocus);
     if (pointeur != pointeur_) {
@@ -86,6 +92,10 @@ void SaisieTrou::mousePressEvent(QMouseEvent* evenement) {
 }
 
 void SaisieTrou::keyPressEvent(QKeyEvent* evenement) {
+    if (!marque_) {
+        marque_ = true;
+        update();
+    }
     if (!saisieLibre_ && EstActivation(evenement)) {
         Q_EMIT clique(index_);
         evenement->accept();
@@ -96,13 +106,14 @@ void SaisieTrou::keyPressEvent(QKeyEvent* evenement) {
 
 void SaisieTrou::paintEvent(QPaintEvent* evenement) {
     QLineEdit::paintEvent(evenement);
-    if (!saisieLibre_ && hasFocus()) {
+    if (!saisieLibre_ && hasFocus() && marque_) {
         CadreDeFocus(*this, palette().color(QPalette::Text));
     }
 }
 
 void SaisieTrou::focusInEvent(QFocusEvent* evenement) {
     QLineEdit::focusInEvent(evenement);
+    marque_ = FocusAuClavier(*evenement);
     Q_EMIT active(index_);
 }
 

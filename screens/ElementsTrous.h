@@ -37,6 +37,7 @@ private:
     EtatTrou etat_;
     bool saisieLibre_ = true;
     bool pointeur_ = false;
+    bool marque_ = false; // the focus frame shows
 };
 
 // The text of the exercise: its words are drawn where the layout put them, its holes and labels

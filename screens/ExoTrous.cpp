@@ -7,23 +7,30 @@
 #include "regles/TypesEcrans.h"
 #include "screens/ElementsTrous.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 // A box needs a few pixels around its text (the line edit's own margins and its caret).
-constexpr int kMargePixels = 6;
+constexpr int kMargePixels = 8;
 } // namespace
 
 ExoTrous::ExoTrous(const TypeEcran& type, QWidget* parent)
-    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), mots_(new ZoneMots(this)),
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), cadreTexte_(new QWidget(this)),
+      defilement_(new QScrollBar(Qt::Vertical, this)), mots_(new ZoneMots(cadreTexte_)),
       ligneEtiquettes_(new QFrame(mots_)), reserve_(new ReserveEtiquettes(*mots_)) {
     setObjectName(QStringLiteral("ExoTrous"));
-    mots_->lower(); // the frame's buttons stay above the text
+    cadreTexte_->setObjectName(QStringLiteral("CadreTexte"));
+    defilement_->setObjectName(QStringLiteral("Defilement"));
+    defilement_->hide();
+    connect(defilement_, &QScrollBar::valueChanged, this, &ExoTrous::PlaceZone);
     ligneEtiquettes_->setObjectName(QStringLiteral("LigneEtiquettes"));
     ligneEtiquettes_->setFrameShape(QFrame::HLine);
     ligneEtiquettes_->setFrameShadow(QFrame::Plain);
@@ -60,7 +67,11 @@ void ExoTrous::ChargeModele(const QString& texteFichier) {
     exercice_ = LitExerciceTrous(texteFichier);
     mesures_.clear();
     mesure_ = QFontMetricsF(PoliceDuTexte());
-    mots_->setGeometry(rect());
+    // The words keep the window's coordinates; only the area between the rules shows them.
+    const int haut = LEchelle().Y(Places().yLigneConsigne) + 1;
+    cadreTexte_->setGeometry(0, haut, width(), LEchelle().Y(Places().yLigneBasse) - haut);
+    mots_->setGeometry(0, -haut, width(), height());
+    defilement_->setValue(0);
     mots_->setFont(PoliceDuTexte());
     hauteurTrou_ = LEchelle().UnitesY(QFontMetrics(PoliceDuTexte()).height() + 2);
     marge_ = LEchelle().UnitesX(kMargePixels);
@@ -131,6 +142,11 @@ void ExoTrous::DimensionneTrous() {
         largeur = std::max(largeur, Largeur(entree));
         longueurMax_ = std::max(longueurMax_, static_cast<int>(entree.size()));
     }
+    if (EnSaisie()) {
+        // A typed word may be a little wider than every answer ("plumes" for "Pierrot"): room for
+        // one more wide letter, so that the start of what the pupil typed never scrolls away.
+        largeur += Largeur(QStringLiteral("m"));
+    }
     largeurTrou_ = std::round(largeur);
     largeursTrous_.fill(largeurTrou_ + marge_, trous_.size());
 }
@@ -143,7 +159,8 @@ SaisieTrou* ExoTrous::SaisieDuTrou(int trou) {
     saisie->setMaxLength(longueurMax_);
     connect(saisie, &QLineEdit::textEdited, this,
             [this, trou](const QString& texte) { SaisitDansTrou(trou, texte); });
-    connect(saisie, &SaisieTrou::active, this, [this](int index) {
+    connect(saisie, &SaisieTrou::active, this, [this, saisie](int index) {
+        AssureVisible(*saisie);
         if (partie_ && !Fige()) {
             partie_->ActiveTrou(index);
             Affiche();
@@ -237,6 +254,65 @@ void ExoTrous::Condense(bool ajuste) {
         trou->setGeometry(e.Rect(places[k].x(), places[k].y(), largeursTrous_[i], hauteurTrou_));
         trou->show();
     }
+    AjusteDefilement();
+}
+
+// A text longer than its area scrolls: a bar at the right, the wheel, and the keyboard's focus
+// brought into sight.
+void ExoTrous::AjusteDefilement() {
+    double bas = 0;
+    for (const QPointF& place : mots_->Places()) {
+        bas = std::max(bas, place.y());
+    }
+    const int contenu = LEchelle().Y(bas + hauteurTrou_) + 2;
+    const int visible = cadreTexte_->y() + cadreTexte_->height();
+    const bool defile = contenu > visible;
+    mots_->resize(width(), std::max(height(), contenu));
+    defilement_->setRange(0, defile ? contenu - visible : 0);
+    defilement_->setPageStep(cadreTexte_->height());
+    defilement_->setSingleStep(LEchelle().Y(PasDeLigne(hauteurTrou_)));
+    const int largeur = defilement_->sizeHint().width();
+    defilement_->setGeometry(width() - largeur, cadreTexte_->y(), largeur, cadreTexte_->height());
+    defilement_->setVisible(defile);
+    PlaceZone();
+}
+
+void ExoTrous::PlaceZone() {
+    mots_->move(0, -cadreTexte_->y() - defilement_->value());
+    if (!partie_) {
+        return;
+    }
+    // Holes that come into sight get their box.
+    const double haut = LEchelle().UnitesY(cadreTexte_->y() + defilement_->value());
+    const double bas = LEchelle().UnitesY(cadreTexte_->y() + cadreTexte_->height() + defilement_->value());
+    for (int i = 0; i < trous_.size(); ++i) {
+        const QPointF place = PlaceTrou(i);
+        if (!trous_[i] && place.y() >= haut && place.y() <= bas) {
+            SaisieTrou* trou = SaisieDuTrou(i);
+            trou->setGeometry(LEchelle().Rect(place.x(), place.y(), largeursTrous_[i], hauteurTrou_));
+        }
+    }
+}
+
+void ExoTrous::AssureVisible(const QWidget& element) {
+    if (defilement_->isHidden()) {
+        return;
+    }
+    const int haut = element.y() - cadreTexte_->y();
+    const int bas = haut + element.height() - cadreTexte_->height();
+    if (haut < defilement_->value()) {
+        defilement_->setValue(haut);
+    } else if (bas > defilement_->value()) {
+        defilement_->setValue(bas);
+    }
+}
+
+void ExoTrous::wheelEvent(QWheelEvent* evenement) {
+    if (defilement_->isVisible()) {
+        QCoreApplication::sendEvent(defilement_, evenement);
+        return;
+    }
+    EcranExercice::wheelEvent(evenement);
 }
 
 QPointF ExoTrous::PlaceTrou(int trou) const {
@@ -348,12 +424,14 @@ void ExoTrous::CacheElementsMobiles() {
 
 bool ExoTrous::AvanceAuTrouSuivant() {
     const int suivant = partie_->TrouSuivant();
-    if (suivant >= 0) {
-        SaisieDuTrou(suivant)->setFocus(Qt::TabFocusReason);
+    if (suivant < 0) {
+        return false;
     }
-    return true; // with no open hole further on, the focus stays
+    SaisieDuTrou(suivant)->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
+// Tab goes from open hole to open hole; after the last one it goes on to the captions.
 bool ExoTrous::Tabulation(bool suivant) {
     if (!partie_ || !EnSaisie() || Fige() || !suivant) {
         return false;

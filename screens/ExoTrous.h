@@ -9,6 +9,7 @@
 #include <memory>
 
 class EtiquetteAPlacer;
+class QScrollBar;
 class ReserveEtiquettes;
 class SaisieTrou;
 class ZoneMots;
@@ -31,6 +32,9 @@ public:
     const QList<EtiquetteAPlacer*>& EtiquettesAPlacer() const;
     QFrame* LigneEtiquettes() const { return ligneEtiquettes_; }
     ZoneMots* Mots() const { return mots_; }
+    // The text's area between the two rules; a text longer than it scrolls inside it.
+    QWidget* CadreTexte() const { return cadreTexte_; }
+    QScrollBar* Defilement() const { return defilement_; }
     double LargeurTrou() const { return largeurTrou_; }
     int LongueurMax() const { return longueurMax_; }
     double HauteurTrou() const { return hauteurTrou_; }
@@ -54,8 +58,13 @@ protected:
     bool FlechesClavier() const override { return false; }
     bool DeuxiemeMaj() const override { return true; }
 
+    void wheelEvent(QWheelEvent* evenement) override;
+
 private:
     bool EnSaisie() const;
+    void AjusteDefilement();
+    void PlaceZone();
+    void AssureVisible(const QWidget& element);
     double Largeur(const QString& texte) const;
     void CreeElements();
     void DimensionneTrous();
@@ -67,6 +76,8 @@ private:
 
     ExerciceTrous exercice_;
     std::unique_ptr<PartieTrous> partie_;
+    QWidget* cadreTexte_;
+    QScrollBar* defilement_;
     ZoneMots* mots_;
     QFrame* ligneEtiquettes_;
     QList<SaisieTrou*> trous_;

@@ -3,6 +3,7 @@
 #include "core/EtiquetteCliquable.h"
 #include "core/GroupeSurvol.h"
 #include "regles/Echelle.h"
+#include "regles/TexteUtil.h"
 
 #include <QShortcut>
 #include <QWidget>
@@ -35,6 +36,21 @@ QKeySequence RaccourciDuRole(RoleBouton role) {
     return {};
 }
 
+// The letter of the caption that an Alt shortcut uses ("Répéter": its "é" for Alt+E); -1 for F1.
+int LettreDuRaccourci(const QString& legende, const QKeySequence& raccourci) {
+    const int touche = raccourci[0].key();
+    if (touche < Qt::Key_A || touche > Qt::Key_Z) {
+        return -1;
+    }
+    const QChar lettre(u'a' + (touche - Qt::Key_A));
+    for (int i = 0; i < legende.size(); ++i) {
+        if (SansAccents(QString(legende.at(i).toLower())) == QString(lettre)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 RangeeBoutons::RangeeBoutons(QList<DefinitionBouton> definitions, QWidget& fenetre)
@@ -54,6 +70,7 @@ RangeeBoutons::RangeeBoutons(QList<DefinitionBouton> definitions, QWidget& fenet
         survol_->Ajoute(bouton);
         const QKeySequence raccourci = RaccourciDuRole(definition.role);
         if (!raccourci.isEmpty() && !definition.legende.isEmpty()) {
+            bouton->SouligneLettre(LettreDuRaccourci(definition.legende, raccourci));
             bouton->setAccessibleDescription(QStringLiteral("Raccourci : ") +
                                              raccourci.toString(QKeySequence::NativeText));
             auto* touche = new QShortcut(raccourci, &fenetre);

@@ -1,5 +1,6 @@
 #include "screens/ReserveEtiquettes.h"
 
+#include "core/Controles.h"
 #include "screens/CouleursPlacement.h"
 
 #include <QHash>
@@ -8,12 +9,6 @@
 #include <QPainter>
 
 using namespace couleurs_trous;
-
-void CadreDeFocus(QWidget& widget, const QColor& couleur) {
-    QPainter peintre(&widget);
-    peintre.setPen(QPen(couleur, 1, Qt::DashLine));
-    peintre.drawRect(widget.rect().adjusted(0, 0, -1, -1));
-}
 
 bool EstActivation(const QKeyEvent* evenement) {
     return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
@@ -50,7 +45,16 @@ void EtiquetteAPlacer::mouseReleaseEvent(QMouseEvent* evenement) {
     }
 }
 
+void EtiquetteAPlacer::focusInEvent(QFocusEvent* evenement) {
+    QLabel::focusInEvent(evenement);
+    marque_ = FocusAuClavier(*evenement);
+}
+
 void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
+    if (!marque_) {
+        marque_ = true; // the pupil works with the keyboard here
+        update();
+    }
     if (EstActivation(evenement)) {
         Q_EMIT clique(index_);
         evenement->accept();
@@ -61,7 +65,7 @@ void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
 
 void EtiquetteAPlacer::paintEvent(QPaintEvent* evenement) {
     QLabel::paintEvent(evenement);
-    if (hasFocus()) {
+    if (hasFocus() && marque_) {
         CadreDeFocus(*this, palette().color(QPalette::WindowText));
     }
 }

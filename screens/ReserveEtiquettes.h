@@ -11,8 +11,6 @@ class QKeyEvent;
 // What the screens that place labels share on screen: the pool's labels, and the keyboard gestures
 // of places and labels.
 
-// Labels and locked places show no caret: a keyboard user sees where the focus is by this frame.
-void CadreDeFocus(QWidget& widget, const QColor& couleur);
 // Space and Enter act on a label or a place as a click does.
 bool EstActivation(const QKeyEvent* evenement);
 
@@ -24,12 +22,15 @@ public:
     int Index() const { return index_; }
     void Montre(const QString& legende, bool choisie);
     bool EstChoisie() const { return choisie_; }
+    // The dashed focus frame shows (the focus came from the keyboard).
+    bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
 
 Q_SIGNALS:
     void clique(int index);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
 
@@ -37,6 +38,7 @@ private:
     int index_;
     bool choisie_ = false;
     bool colore_ = false;
+    bool marque_ = false; // the focus frame shows
 };
 
 // The pool of labels, shown as the placing rules say. Identical captions lie on one another: Tab

@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libzip-dev libsdl2-mixer-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation zip unzip lame
+  fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format
 )
 

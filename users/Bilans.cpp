@@ -16,6 +16,15 @@ QString LitCleDans(const QString& dossier, const QString& fichier, const QString
     return dossier.isEmpty() ? QString() : LitCleFichier(cle, dossier + fichier);
 }
 
+// A title as a value of the record: the record is appended to the pupil's own file, whose keys
+// are read wherever they stand, so a title must not hold a key ("[ISA]1", "[MOP]") nor break the
+// line into fields.
+QString ValeurDeBilan(QString titre) {
+    titre.replace(u'[', u'(').replace(u']', u')').replace(u'|', u'/');
+    titre.replace(u'\r', u' ').replace(u'\n', u' ');
+    return titre;
+}
+
 QString Deux(qint64 nombre) {
     return QStringLiteral("%1").arg(nombre, 2, 10, QLatin1Char('0'));
 }
@@ -33,11 +42,11 @@ QString TexteBilan(const BilanLecon& bilan, const QDate& fin, const QString& cou
     const auto ligne = [](const char* cle, const QString& valeur) -> QString {
         return QString::fromLatin1(cle) + valeur + kFinLigne;
     };
-    return ligne("[DAT]", fin.toString(QStringLiteral("yyyy-MM-dd"))) + ligne("[BAS]", cours) +
-           ligne("[MOD]", lecon) + ligne("[DUM]", duree) + ligne("[ATR]", QString::number(bilan.ATrouver)) +
-           ligne("[TRO]", QString::number(bilan.Trouves)) + ligne("[ERR]", QString::number(bilan.Erreurs)) +
-           ligne("[HLP]", QString::number(bilan.Aides)) + ligne("[TER]", QString::number(bilan.Termines)) +
-           ligne("[PAS]", QString::number(bilan.Passes));
+    return ligne("[DAT]", fin.toString(QStringLiteral("yyyy-MM-dd"))) + ligne("[BAS]", ValeurDeBilan(cours)) +
+           ligne("[MOD]", ValeurDeBilan(lecon)) + ligne("[DUM]", duree) +
+           ligne("[ATR]", QString::number(bilan.ATrouver)) + ligne("[TRO]", QString::number(bilan.Trouves)) +
+           ligne("[ERR]", QString::number(bilan.Erreurs)) + ligne("[HLP]", QString::number(bilan.Aides)) +
+           ligne("[TER]", QString::number(bilan.Termines)) + ligne("[PAS]", QString::number(bilan.Passes));
 }
 
 QString LigneBilan(const QString& texteBilan) {

@@ -1,9 +1,12 @@
 #include "users/ChoixDepart.h"
 
+#include "regles/Codec1252.h"
 #include "regles/Script.h"
 #include "users/Comptes.h"
 
 namespace {
+
+const QString kPasEncore = QStringLiteral(" n'est pas encore disponible dans cette version du logiciel.");
 
 DecisionDepart Reste(const SaisieDepart& s, const QString& erreur) {
     return {s.etat, erreur, EffetDepart::Aucun, {}};
@@ -32,6 +35,9 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
     case NouvelIdentifiant:
         if (texte.size() < 5) {
             return Reste(s, QStringLiteral("Saisissez au moins 5 caractères"));
+        }
+        if (const QString erreur = ErreurIdentifiant(texte); !erreur.isEmpty()) {
+            return Reste(s, erreur);
         }
         if (TrouveIdentifiant(s.comptes, texte) >= 0) {
             return Reste(s, QStringLiteral("Cet identifiant existe déjà"));
@@ -75,12 +81,20 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
         }
         return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
     }
+    case MenuAuteur:
+        return Va(MenuAuteur, EffetDepart::Informe, QStringLiteral("La modification des cours") + kPasEncore);
     case ChoixCours:
         return Va(s.vers, EffetDepart::MontreLecons);
     case NouveauCours:
         return texte.isEmpty() ? Va(s.vers) : Va(s.vers, EffetDepart::CreeCours, texte);
     case ChoixLecon:
-        return s.leconChoisie ? Va(s.vers, EffetDepart::LanceLecon) : Va(s.vers);
+        if (s.nombreLecons == 0) {
+            return Reste(s, QStringLiteral("Ce cours ne contient encore aucune leçon"));
+        }
+        if (!s.leconChoisie) {
+            return Reste(s, QStringLiteral("Choisissez d'abord une leçon dans la liste"));
+        }
+        return Va(s.vers, EffetDepart::LanceLecon);
     default:
         return Va(s.vers);
     }
@@ -95,5 +109,26 @@ DecisionDepart ChoixEtat(const SaisieDepart& saisie) {
     if (saisie.etat == CodeSecurite && saisie.ligne == 2) {
         return Va(ChoixCours, EffetDepart::EnregistreEleve);
     }
+    if (saisie.etat == MenuAuteur && saisie.ligne == 2) {
+        return Va(MenuAuteur, EffetDepart::Informe,
+                  QStringLiteral("La gestion des élèves et des résultats") + kPasEncore);
+    }
     return Va(saisie.vers);
+}
+
+QString ErreurIdentifiant(const QString& identifiant) {
+    if (identifiant.contains(u'[') || identifiant.contains(u']') || identifiant.contains(u'|')) {
+        return QStringLiteral("L'identifiant ne peut pas contenir les caractères [ ] ou |");
+    }
+    // Files are in Windows-1252: a character it lacks would be stored as "?" and the pupil could
+    // never sign in again.
+    const QString enregistre = DepuisCp1252(VersCp1252(identifiant));
+    for (qsizetype i = 0; i < identifiant.size(); ++i) {
+        if (enregistre.at(i) != identifiant.at(i) || identifiant.at(i).unicode() < 0x20) {
+            const qsizetype longueur = identifiant.at(i).isHighSurrogate() ? 2 : 1;
+            return QStringLiteral("L'identifiant ne peut pas contenir le caractère « ") +
+                   identifiant.mid(i, longueur) + QStringLiteral(" »");
+        }
+    }
+    return {};
 }

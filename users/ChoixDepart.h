@@ -21,6 +21,7 @@ enum class EffetDepart {
     MontreLecons,       // the lessons of the chosen course
     CreeCours,          // valeur: the new course's title
     LanceLecon,         // plays the chosen lesson
+    Informe,            // valeur: shown in an information box (a tool this version does not have yet)
 };
 
 struct SaisieDepart {
@@ -33,6 +34,7 @@ struct SaisieDepart {
     bool estAdmin = false;     // the account signed in is an author's
     QString codeSecurite;      // [CODE_SECURITE]
     bool leconChoisie = false; // a lesson line is chosen
+    int nombreLecons = 0;      // lines of the lesson list
     // Checks a typed password against the signed-in account's (hashing is slow: asked only then).
     std::function<bool(const QString&)> motDePasseReconnu;
 };
@@ -45,3 +47,7 @@ struct DecisionDepart {
 };
 
 DecisionDepart ChoixEtat(const SaisieDepart& saisie);
+
+// Why an identifier cannot be registered; "" when it can. Its characters must be stored as they are
+// (Windows-1252) and must not be able to pass for a key or a field of the accounts' files.
+QString ErreurIdentifiant(const QString& identifiant);

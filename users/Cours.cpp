@@ -17,8 +17,12 @@ QString DossierBases() {
 
 } // namespace
 
+namespace {
+constexpr qsizetype kLargeurTitre = 80;
+}
+
 QString LigneDeListe(const QString& titre, const QString& suite) {
-    return titre.leftJustified(80, u' ', true) + u'|' + suite;
+    return titre.leftJustified(kLargeurTitre, u' ', true) + u'|' + suite;
 }
 
 QString LigneLecon(const QString& ligneIndex) {
@@ -27,6 +31,10 @@ QString LigneLecon(const QString& ligneIndex) {
 }
 
 QString SuiteDeLigne(const QString& ligne) {
+    // The title takes exactly 80 characters, whatever it holds ("|" included).
+    if (ligne.size() > kLargeurTitre && ligne.at(kLargeurTitre) == u'|') {
+        return ligne.mid(kLargeurTitre + 1);
+    }
     return ligne.section(u'|', 1);
 }
 

@@ -13,6 +13,7 @@
 #include "users/Lecons.h"
 
 #include <QApplication>
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +61,12 @@ Depart::Depart(QWidget* parent)
         liste->setGeometry(EnPixels(1860, 240, 10815, 1920));
         liste->setFont(Police(QStringLiteral("Courier New"), kTaillePolice));
         liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The path after the title is out of sight, not shown as "…".
+        liste->setTextElideMode(Qt::ElideNone);
+        liste->setUniformItemSizes(true);
         liste->hide();
+        // A click on the line already chosen also makes Enter take it.
+        connect(liste, &QListWidget::itemClicked, this, [this] { Surligne(0); });
     }
     listeCours_->setObjectName(QStringLiteral("Liste_Cours"));
     listeCours_->setAccessibleName(QStringLiteral("Liste des cours"));
@@ -108,6 +115,17 @@ Depart::Depart(QWidget* parent)
         connect(ligne, &EtiquetteCliquable::clique, this, [this, index] { ChoixEtat(index); });
         connect(ligne, &EtiquetteCliquable::survolee, this, [this, index] { Surligne(index); });
         lignes_[i] = ligne;
+    }
+    // Tab goes down the window: the lists, the text field, then the lines from top to bottom.
+    std::array<std::size_t, 4> ordre{0, 1, 2, 3};
+    std::sort(ordre.begin(), ordre.end(),
+              [](std::size_t a, std::size_t b) { return kHautLignes[a] < kHautLignes[b]; });
+    QWidget* precedent = saisie_;
+    QWidget::setTabOrder(listeCours_, listeLecons_);
+    QWidget::setTabOrder(listeLecons_, saisie_);
+    for (const std::size_t i : ordre) {
+        QWidget::setTabOrder(precedent, lignes_[i]);
+        precedent = lignes_[i];
     }
     qApp->installEventFilter(this);
 }
@@ -165,13 +183,16 @@ void Depart::AfficheEtat() {
     }
     saisie_->hide();
     saisie_->clear();
+    // A course title is long: its field takes the width of the choice lines.
+    saisie_->setGeometry(etat_ == NouveauCours ? EnPixels(1800, 2820, 10875, 435)
+                                               : EnPixels(5520, 2820, 3495, 435));
     saisie_->setEchoMode(d.masquee ? QLineEdit::Password : QLineEdit::Normal);
     saisie_->setAccessibleName(d.invite);
     invite_->setText(d.invite);
 
     // The error line and the last choice line share a row: when both show, the line moves under
     // the message, and the keyboard with it.
-    const bool decale = lignes_[3]->isVisible() && !aide_->text().isEmpty();
+    const bool decale = !lignes_[3]->isHidden() && !aide_->text().isEmpty();
     if (decale) {
         lignes_[3]->move(lignes_[3]->x(), (4320 + 435) / 15);
     }
@@ -195,11 +216,11 @@ void Depart::AfficheEtat() {
             saisie_->setText(CodeAuteurPropose(G().Fiche.Identifiant));
         }
         saisie_->setFocus();
-    } else if (listeLecons_->isVisible()) {
+    } else if (!listeLecons_->isHidden()) {
         listeLecons_->setFocus();
-    } else if (listeCours_->isVisible()) {
+    } else if (!listeCours_->isHidden()) {
         listeCours_->setFocus();
-    } else if (lignes_[0]->isVisible()) {
+    } else if (!lignes_[0]->isHidden()) {
         lignes_[0]->setFocus();
     }
     // Last, since moving the focus may have highlighted a line on its way. A list that holds the
@@ -214,6 +235,7 @@ void Depart::RemplitCours(const QString& aSelectionner) {
     listeLecons_->hide();
     listeCours_->clear();
     listeCours_->addItems(::ListeCours());
+    AjusteHauteur(*listeCours_);
     listeCours_->show();
     int rang = listeCours_->count() > 0 ? 0 : -1;
     if (!aSelectionner.isEmpty()) {
@@ -227,6 +249,15 @@ void Depart::RemplitCours(const QString& aSelectionner) {
     listeCours_->setCurrentRow(rang);
     remplissage_ = false;
     ChoisitCours(rang);
+}
+
+// The list shows whole rows only: its height is cut down to the last row that fits.
+void Depart::AjusteHauteur(QListWidget& liste) {
+    const QRect place = EnPixels(1860, 240, 10815, 1920);
+    const int ligne = liste.count() > 0 ? liste.sizeHintForRow(0) : 0;
+    const int cadre = 2 * liste.frameWidth();
+    const int hauteur = ligne > 0 ? cadre + (place.height() - cadre) / ligne * ligne : place.height();
+    liste.setGeometry(place.x(), place.y(), place.width(), hauteur);
 }
 
 void Depart::ChoisitCours(int rang) {
@@ -251,6 +282,7 @@ void Depart::ChoixEtat(int ligne) {
     saisie.estAdmin = fiche.EstAdmin;
     saisie.codeSecurite = G().reglages.CodeSecurite;
     saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
+    saisie.nombreLecons = listeLecons_->count();
     saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
     if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification || etat_ == CodeAuteur)) {
         saisie.comptes = IndexUtilisateurs();
@@ -298,6 +330,7 @@ bool Depart::Applique(const DecisionDepart& decision) {
         if (listeCours_->currentRow() >= 0) {
             listeLecons_->addItems(::ListeLecons(G().CoursCourant));
         }
+        AjusteHauteur(*listeLecons_);
         listeLecons_->show();
         return true;
     case EffetDepart::CreeCours: {
@@ -309,6 +342,9 @@ bool Depart::Applique(const DecisionDepart& decision) {
     }
     case EffetDepart::LanceLecon:
         LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
+        return true;
+    case EffetDepart::Informe:
+        LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication, decision.valeur);
         return true;
     }
     return true;

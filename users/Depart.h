@@ -43,6 +43,7 @@ private:
     void Surligne(int ligne);
     void RemplitCours(const QString& aSelectionner);
     void ChoisitCours(int rang);
+    void AjusteHauteur(QListWidget& liste);
     void Erreur(const QString& message);
     // Carries out what the dialogue decided; false when saving the account failed.
     bool Applique(const DecisionDepart& decision);

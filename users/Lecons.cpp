@@ -24,7 +24,7 @@ QString ApresPremiereBarre(const QString& valeur) {
 } // namespace
 
 QString ArchiveDeLecon(const QString& ligneLecon) {
-    const QString nom = ApresPremiereBarre(ligneLecon);
+    const QString nom = SuiteDeLigne(ligneLecon);
     if (!EstNomSimple(nom)) {
         return {};
     }

@@ -78,7 +78,7 @@ protected:
 
     int Joue(QDialog& fenetre) {
         if (auto* boite = qobject_cast<Msagbox*>(&fenetre)) {
-            questions.append(boite->EtiqTexte()->text());
+            questions.append(boite->Question());
             G().ChaineEchange = u"1"_s;
             return QDialog::Accepted;
         }

@@ -6,6 +6,9 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +39,16 @@ TEST_F(Demarrage, DossiersLusDansLesParametres) {
     EXPECT_EQ(d.Tampon, AvecSeparateur(plateforme::DossierTemporaire()) + u"Quillane4_Tampon/"_s);
     EXPECT_EQ(G().reglages.TitreApplication, u"Quillane4 école"_s);
     EXPECT_EQ(G().reglages.IdentifiantAppli, u"Quillane4|x"_s);
+}
+
+TEST_F(Demarrage, TitreDeFenetreBorne) {
+    Parametres("[NOM_APPLI]" + QByteArray(5'000'000, 'Q') + "\r\n");
+    ChargeParametresInstallation(programme);
+    EXPECT_EQ(G().reglages.TitreApplication, QString(kLongueurTitreMax, u'Q'));
+    QWidget fenetre;
+    fenetre.setWindowTitle(G().reglages.TitreApplication);
+    fenetre.show(); // the window system takes it
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
 }
 
 TEST_F(Demarrage, ParametresAbsentsVidesOuIlliblesDonnentLesValeursParDefaut) {

@@ -4,6 +4,7 @@
 #include "core/EtiquetteCliquable.h"
 #include "core/Info.h"
 #include "core/LanceurQt.h"
+#include "core/MessagesQt.h"
 #include "core/Msagbox.h"
 #include "regles/Echelle.h"
 #include "regles/Script.h"
@@ -11,10 +12,16 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,12 +51,46 @@ TEST_F(PetitesFenetres, TaillesPleinEcran) {
     EXPECT_EQ(echelle.Y(250), 135);
 }
 
+TEST_F(PetitesFenetres, PointDInterrogationJamaisSeulSurSaLigne) {
+    G().ChaineEchange = u"0"_s;
+    const Msagbox boite(QuestionConfirmation(Confirmation::Recommencer));
+    const QLabel& texte = *boite.EtiqTexte();
+    // Laid out as the label wraps it: the last line holds more than the "?".
+    QTextLayout mise(texte.text(), texte.font());
+    mise.beginLayout();
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(texte.width());
+    }
+    mise.endLayout();
+    const QTextLine derniere = mise.lineAt(mise.lineCount() - 1);
+    EXPECT_GT(derniere.textLength(), 2) << mise.lineCount();
+}
+
+TEST_F(PetitesFenetres, BoiteDeMessageDansLaPoliceDuProgrammeSurUneLigne) {
+    const QString texte = u"Le dossier de décompression est : /home/classe/Documents/tampon/"_s;
+    QFont police;
+    int largeur = 0;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(boite);
+        const auto* etiquette = boite->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        ASSERT_TRUE(etiquette);
+        police = etiquette->font();
+        largeur = etiquette->width();
+        boite->buttons().first()->click();
+    });
+    MessagesQt().Affiche(IconeMessage::Information, u"Quillane4"_s, texte, BoutonsMessage::Ok);
+    EXPECT_EQ(police.family(), u"Arial"_s);
+    EXPECT_GE(largeur, QFontMetrics(police).horizontalAdvance(texte));
+}
+
 TEST_F(PetitesFenetres, QuestionBoxTailleEtReponses) {
     G().ChaineEchange = u"0"_s;
     Msagbox boite(u"On passe cet écran ?"_s);
     EXPECT_EQ(boite.size(), QSize(256, 144));
     EXPECT_EQ(boite.windowTitle(), u"Quillane4"_s);
-    EXPECT_EQ(boite.EtiqTexte()->text(), u"On passe cet écran ?"_s);
+    EXPECT_EQ(boite.Question(), u"On passe cet écran ?"_s);
+    EXPECT_EQ(boite.EtiqTexte()->text(), u"On passe cet écran\u00A0?"_s);
     EXPECT_LT(boite.BtnOui()->x() + boite.BtnOui()->width(), boite.BtnNon()->x());
     EXPECT_EQ(boite.BtnOui()->y(), boite.BtnNon()->y());
     EXPECT_EQ(boite.BtnOui()->cursor().shape(), Qt::PointingHandCursor);
@@ -85,7 +126,7 @@ TEST_F(PetitesFenetres, ConfirmeAuClavierEtALaSouris) {
     for (const auto& c : cas) {
         G().services.ouvreurModal = [&](QDialog& fenetre) {
             auto& boite = dynamic_cast<Msagbox&>(fenetre);
-            questions.append(boite.EtiqTexte()->text());
+            questions.append(boite.Question());
             boite.show();
             c.geste(boite);
             return boite.result();
@@ -111,6 +152,12 @@ TEST_F(PetitesFenetres, CommentaireSurTroisLignes) {
     QTest::mouseClick(fenetre.BtnSuite(), Qt::LeftButton);
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_TRUE(fenetre.AfficheTexte()->toPlainText().isEmpty());
+
+    // "[PLEIN_ECRAN]0" does not undo the installation's full-screen setting.
+    G().reglages.PleinEcran = true;
+    G().ChaineEchange = u"[TEXTE]Seul\r\n[PLEIN_ECRAN]0\r\n"_s;
+    const Commentaire plein;
+    EXPECT_EQ(plein.size(), TaillePleinEcran(QGuiApplication::primaryScreen()->geometry().size(), 1, 3.5));
 }
 
 TEST_F(PetitesFenetres, NoticeEffaceeQuandOnCoche) {

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,21 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_TRUE(octets.contains("[TITRE]Le\xE7on 1 - a ou \xE0 ?\r\n"));
     EXPECT_FALSE(QImage(kCours + u"img/lune.jpg"_s).isNull());
     EXPECT_TRUE(LitOctets(kCours + u"son/lune.wav"_s).startsWith("RIFF"));
+}
+
+TEST_F(CoursDemonstration, LesConsignesVouvoientCommeLeProgramme) {
+    // The program's own lines say "vous" ("Complétez les trous"): the course's instructions too.
+    const QRegularExpression tutoiement(
+        u"\\b(tu|ta|ton|tes|toi|clique|écris|lis|complète|place|regarde|écoute|conjugue)\\b"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QDir exo(kCours + u"exo"_s);
+    int consignes = 0;
+    for (const QString& nom : exo.entryList(QDir::Files)) {
+        const QString consigne = LitCleFichier(u"[CONSIGNE]"_s, exo.filePath(nom));
+        EXPECT_FALSE(tutoiement.match(consigne).hasMatch()) << nom.toStdString();
+        consignes += consigne.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GE(consignes, 8);
 }
 
 namespace {

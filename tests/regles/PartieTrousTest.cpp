@@ -284,6 +284,7 @@ TEST_F(PartieTrousTest, ClesDuFichier) {
         // [INTRUS] means nothing to typing; a flag is on only at 1.
         {u"[SEQ]2\r\n[DRAG]0\r\n[INTRUS]x\r\n"_s, ModeTrous::Saisie, QString()},
         {u"[DRAG]1 étiquettes\r\n"_s, ModeTrous::Etiquettes, QString()},
+        {u"[DRAG]1.4\r\n[SEQ]0.6\r\n"_s, ModeTrous::Saisie, QString()},
     };
     for (const auto& c : cas) {
         const ExerciceTrous exercice = LitExerciceTrous(u"[EXERCICE]{a}\r\n"_s + c.fichier);
@@ -296,4 +297,6 @@ TEST_F(PartieTrousTest, ClesDuFichier) {
     EXPECT_TRUE(tolerant.tolerance.accents);
     EXPECT_TRUE(tolerant.autocorrection);
     EXPECT_FALSE(tolerant.montrer);
+    EXPECT_FALSE(LitExerciceTrous(u"[MONTRER]0.6\r\n[AUTOCORRECTION]1.4\r\n"_s).montrer);
+    EXPECT_FALSE(LitExerciceTrous(u"[MONTRER]0.6\r\n[AUTOCORRECTION]1.4\r\n"_s).autocorrection);
 }

@@ -116,6 +116,7 @@ TEST_F(CadreEcran, TouchesDuClavier) {
     EXPECT_EQ(caracteres[0][0].toString(), u"é"_s);
     EXPECT_EQ(caracteres[1][0].toString(), u" "_s);
     EXPECT_EQ(clavier.Touche(36)->accessibleName(), u"espace"_s);
+    EXPECT_EQ(clavier.Touche(36)->text(), u"espace"_s) << "the space key shows its name";
     EXPECT_EQ(effacements.size(), 1);
     EXPECT_EQ(clavier.Touche(0)->focusPolicy(), Qt::NoFocus);
 
@@ -130,6 +131,8 @@ TEST_F(CadreEcran, TouchesDuClavier) {
     EXPECT_DOUBLE_EQ(g.abc.left(), g.touches[19].right());
     EXPECT_DOUBLE_EQ(g.flecheDroite.left(), g.touches[29].right());
     EXPECT_DOUBLE_EQ(g.majuscules[0].right(), g.touches[30].left());
+    EXPECT_DOUBLE_EQ(g.flecheGauche.right(), g.touches[20].left()) << "against its row";
+    EXPECT_DOUBLE_EQ(g.flecheGauche.top(), g.touches[20].top());
     EXPECT_DOUBLE_EQ(g.majuscules[1].left(), g.touches[39].right());
     for (const QRectF& r : g.touches) {
         EXPECT_TRUE(QRectF(0, 0, 725, 200).contains(r));

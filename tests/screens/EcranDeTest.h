@@ -51,7 +51,7 @@ protected:
                 autresFenetres.append(QString::fromLatin1(fenetre.metaObject()->className()));
                 return int(QDialog::Rejected);
             }
-            questions.append(boite->EtiqTexte()->text());
+            questions.append(boite->Question());
             const bool oui = reponses.empty() || reponses.front();
             if (!reponses.empty()) {
                 reponses.pop_front();

@@ -9,6 +9,7 @@
 #include "tests/support/Frappe.h"
 
 #include <QFrame>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace couleurs_trous;
@@ -110,9 +111,14 @@ TEST_F(ExoTrousTest, SaisieAuClavierSeul) {
     EXPECT_EQ(BoutonsVisibles(*ecran), (QStringList{u"Abandonner"_s, u"Passer"_s, u"Recommencer"_s}));
 
     TapeTexte(Focus(), u"Dort"_s);
-    QTest::keyClick(Focus(), Qt::Key_Tab); // no open hole further on: the focus stays
-    EXPECT_EQ(Focus(), trous[2]);
-    QTest::keyClick(Focus(), Qt::Key_V, Qt::AltModifier);
+    // No open hole further on: Tab goes on to the captions, Vérifier among them, its letter
+    // underlined for Alt+V.
+    EXPECT_EQ(ecran->Btn(1)->focusPolicy(), Qt::TabFocus);
+    for (int pas = 0; pas < 8 && Focus() != ecran->Btn(1); ++pas) {
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focus(), ecran->Btn(1));
+    QTest::keyClick(Focus(), Qt::Key_Space);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_TRUE(ecran->EtiqCommentaire()->text().isEmpty());
     EXPECT_EQ(G().Bilan.Termines, 1);
@@ -289,6 +295,16 @@ TEST_F(ExoTrousTest, TexteTropLongPourLeCanevas) {
     ASSERT_TRUE(trous[39]);
     EXPECT_EQ(Focus(), trous[39]);
     EXPECT_GT(trous[39]->y(), ecran->height());
+    // The text stays between the rules: it scrolls, and the focused hole is brought into sight.
+    const QRect zone = ecran->CadreTexte()->geometry();
+    EXPECT_GE(zone.top(), ecran->LigneConsigne()->y());
+    EXPECT_LE(zone.bottom(), ecran->LigneBasse()->y());
+    EXPECT_TRUE(ecran->Defilement()->isVisible());
+    const QRect trou(trous[39]->mapTo(ecran.get(), QPoint(0, 0)), trous[39]->size());
+    EXPECT_TRUE(zone.contains(trou)) << trou.y() << " " << zone.bottom();
+    // Back to the top with the bar: the first holes show again, the last ones are hidden.
+    ecran->Defilement()->setValue(0);
+    EXPECT_TRUE(zone.contains(QRect(trous[0]->mapTo(ecran.get(), QPoint(0, 0)), trous[0]->size())));
 }
 
 TEST_F(ExoTrousTest, ClavierALEcranEtAutocorrection) {
@@ -320,13 +336,16 @@ TEST_F(ExoTrousTest, UnArretDeTabulationParPileDEtiquettes) {
     auto ecran = Ouvre(u"[EXERCICE]{le} chat, {le} chien et {la} souris.\r\n[DRAG]1"_s);
     const auto& etiquettes = ecran->EtiquettesAPlacer();
     ASSERT_EQ(etiquettes.size(), 3);
-    // The two "le" are one stack: one Tab stop, named with its size; the pool has the focus first.
+    // The two "le" are one stack: one Tab stop, named with its size; the pool has the focus first,
+    // with no focus frame until the keyboard is used.
     EXPECT_EQ(Focus(), etiquettes[0]);
+    EXPECT_FALSE(etiquettes[0]->CadreDeFocusVisible());
     EXPECT_EQ(etiquettes[0]->accessibleName(), u"le (2 étiquettes)"_s);
     EXPECT_EQ(etiquettes[2]->accessibleName(), u"la"_s);
     EXPECT_EQ(etiquettes[1]->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(Focus(), Qt::Key_Tab);
     EXPECT_EQ(Focus(), etiquettes[2]);
+    EXPECT_TRUE(etiquettes[2]->CadreDeFocusVisible());
     // The arrows go from stack to stack, round the pool.
     QTest::keyClick(Focus(), Qt::Key_Right);
     EXPECT_EQ(Focus(), etiquettes[0]);
@@ -340,4 +359,28 @@ TEST_F(ExoTrousTest, UnArretDeTabulationParPileDEtiquettes) {
     EXPECT_TRUE(etiquettes[0]->isHidden());
     EXPECT_EQ(etiquettes[1]->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(etiquettes[1]->accessibleName(), u"le"_s);
+}
+
+TEST_F(ExoTrousTest, LeCurseurResteDansLeTrou) {
+    ASSERT_TRUE(EcritOctets(Chemin(u"exo/intro.wav"_s), "RIFF"));
+    auto ecran = Ouvre(u"[EXERCICE]Le {chat} et le {chien}.\r\n[SON]intro.wav\r\n[AUTOCORRECTION]1"_s);
+    const auto& trous = ecran->SaisiesTrous();
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    ASSERT_EQ(Focus(), trous[1]);
+    TapeTexte(Focus(), u"chi"_s);
+    // Répéter, clicked, leaves the caret where the pupil was typing.
+    QTest::mouseClick(ecran->Btn(6), Qt::LeftButton);
+    EXPECT_EQ(Focus(), trous[1]);
+    TapeTexte(Focus(), u"en"_s);
+    EXPECT_EQ(trous[1]->text(), u"chien"_s);
+    EXPECT_FALSE(trous[1]->hasSelectedText()) << "a found hole keeps no selection";
+    EXPECT_EQ(trous[1]->cursorPosition(), 0) << "its text shows from the start";
+}
+
+TEST_F(ExoTrousTest, UnMotTapeResteEntierDansSonTrou) {
+    auto ecran = Ouvre(u"[EXERCICE]Mon ami {Pierrot}, prête-moi ta {plume}."_s);
+    SaisieTrou* trou = ecran->SaisiesTrous()[1];
+    TapeTexte(trou, u"plumes"_s);
+    // QLineEdit keeps 2 pixels each side and one for the caret.
+    EXPECT_LE(QFontMetrics(trou->font()).horizontalAdvance(u"plumes"_s) + 5, trou->width());
 }

@@ -43,6 +43,19 @@ TEST(TexteBilanTest, DixLignesDansLOrdre) {
                                  "[ERR]4|[HLP]3|[TER]2|[PAS]1|"_s);
 }
 
+TEST(TexteBilanTest, UnTitreNeDevientJamaisUneCle) {
+    // The record is appended to the pupil's own file, whose keys are read wherever they stand.
+    const QString texte =
+        TexteBilan({}, QDate(2026, 1, 5), u"Cours [MOP]|x"_s, u"Leçon [ISA]1\r\n[NOMFIC]"_s, u"09"_s);
+    const QString ligne = LigneBilan(texte);
+    EXPECT_EQ(ligne, u"[DAT]2026-01-05|[BAS]Cours (MOP)/x|[MOD]Leçon (ISA)1  (NOMFIC)|[DUM]09|[ATR]0|[TRO]0|"
+                     "[ERR]0|[HLP]0|[TER]0|[PAS]0|"_s);
+    const QString fichier = u"[ID]Camille\r\n"_s + ligne + kFinLigne;
+    for (const char* cle : {"[ISA]", "[MOP]", "[NOMFIC]"}) {
+        EXPECT_TRUE(LitCle(QString::fromLatin1(cle), fichier).isEmpty()) << cle;
+    }
+}
+
 class EnregistreBilanTest : public TestLecon {};
 
 TEST_F(EnregistreBilanTest, DureeDepuisLeDebutEtDateDeFin) {

@@ -51,6 +51,42 @@ TEST(ChoixDepart, TableDesTransitions) {
          u"Cet identifiant existe déjà"_s,
          Aucun,
          {}},
+        {"identifiant qui passerait pour une clé",
+         NouvelIdentifiant,
+         0,
+         MotDePasseOuPas,
+         u"pirate|[NOMFIC]USR_VICTIME"_s,
+         NouvelIdentifiant,
+         u"L'identifiant ne peut pas contenir les caractères [ ] ou |"_s,
+         Aucun,
+         {}},
+        {"identifiant hors de Windows-1252",
+         NouvelIdentifiant,
+         0,
+         MotDePasseOuPas,
+         u"Miłosz Nowak"_s,
+         NouvelIdentifiant,
+         u"L'identifiant ne peut pas contenir le caractère « ł »"_s,
+         Aucun,
+         {}},
+        {"identifiant avec un emoji",
+         NouvelIdentifiant,
+         0,
+         MotDePasseOuPas,
+         u"Zoé 🙂"_s,
+         NouvelIdentifiant,
+         u"L'identifiant ne peut pas contenir le caractère « 🙂 »"_s,
+         Aucun,
+         {}},
+        {"identifiant accentué et ponctué",
+         NouvelIdentifiant,
+         0,
+         MotDePasseOuPas,
+         u"Œdipe l'Été ?"_s,
+         MotDePasseOuPas,
+         {},
+         RetientIdentifiant,
+         u"Œdipe l'Été ?"_s},
         {"nouvel identifiant retenu sans espaces autour",
          NouvelIdentifiant,
          0,
@@ -185,6 +221,24 @@ TEST(ChoixDepart, TableDesTransitions) {
          u"Lectures"_s},
         {"nouveau cours sans titre", NouveauCours, 0, MenuAuteur, u"  "_s, MenuAuteur, {}, Aucun, {}},
         {"leçon choisie", ChoixLecon, 0, ChoixLecon, {}, ChoixLecon, {}, LanceLecon, {}},
+        {"modifier le cours: pas encore",
+         MenuAuteur,
+         0,
+         MenuAuteur,
+         {},
+         MenuAuteur,
+         {},
+         Informe,
+         u"La modification des cours n'est pas encore disponible dans cette version du logiciel."_s},
+        {"outils de gestion: pas encore",
+         MenuAuteur,
+         2,
+         MenuAuteur,
+         {},
+         MenuAuteur,
+         {},
+         Informe,
+         u"La gestion des élèves et des résultats n'est pas encore disponible dans cette version du logiciel."_s},
         {"autre ligne", Identification, 1, Accueil, u"Martin"_s, Accueil, {}, Aucun, {}},
     };
     for (const Cas& c : cas) {
@@ -198,6 +252,7 @@ TEST(ChoixDepart, TableDesTransitions) {
         saisie.motDePasseNouveau = u"abc"_s;
         saisie.codeSecurite = u"1357"_s;
         saisie.leconChoisie = true;
+        saisie.nombreLecons = 2;
         saisie.motDePasseReconnu = [](const QString& tape) { return tape == u"juste"_s; };
         const DecisionDepart d = ChoixEtat(saisie);
         EXPECT_EQ(d.suivant, c.suivant);
@@ -217,8 +272,12 @@ TEST(ChoixDepart, SelonLeCompteEtLaLigneChoisie) {
     saisie.motDePasseReconnu = nullptr; // nothing to check against: never recognised
     EXPECT_EQ(ChoixEtat(saisie).erreur, u"Mot de passe non reconnu"_s);
 
+    // Never a choice that does nothing: with no lesson, or none chosen, the pupil is told.
     saisie = SaisieDepart{};
     saisie.etat = ChoixLecon;
     saisie.vers = ChoixLecon;
-    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun) << "no lesson chosen";
+    EXPECT_EQ(ChoixEtat(saisie).erreur, u"Ce cours ne contient encore aucune leçon"_s);
+    saisie.nombreLecons = 3;
+    EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord une leçon dans la liste"_s);
+    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
 }

@@ -34,13 +34,15 @@ TEST_F(Cours, ListeDesCours) {
     Course(u"B5"_s, "");                      // empty description: not listed
     Course(u"B6"_s, "[AUTEUR]quelqu'un\r\n"); // no title: a blank title
     Course(u"B7"_s, "[TITRE]accords\r\n");
+    Course(u"B8"_s, "[TITRE]Lire | écrire\r\n"); // "|" in a title leaves the path whole
     const QStringList lignes = ListeCours();
-    ASSERT_EQ(lignes.size(), 5);
+    ASSERT_EQ(lignes.size(), 6);
+    EXPECT_EQ(SuiteDeLigne(lignes[4]), Chemin(u"Bases/B8/"_s));
     EXPECT_TRUE(lignes[0].startsWith(QString(80, u' ') + u'|'));
     EXPECT_TRUE(lignes[1].startsWith(u"accords "_s));
     EXPECT_EQ(SuiteDeLigne(lignes[2]), Chemin(u"Bases/B1/"_s));
     EXPECT_EQ(SuiteDeLigne(lignes[3]), Chemin(u"Bases/B2/"_s));
-    EXPECT_EQ(lignes[4], QString(80, u'x') + u'|' + Chemin(u"Bases/B3/"_s));
+    EXPECT_EQ(lignes[5], QString(80, u'x') + u'|' + Chemin(u"Bases/B3/"_s));
 }
 
 TEST_F(Cours, ListeDesLecons) {

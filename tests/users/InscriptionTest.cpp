@@ -300,13 +300,14 @@ TEST_F(Inscription, ClavierALEcranEtF8) {
 TEST_F(Inscription, ToutAuClavier) {
     Demarre();
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-    tab(); // to "Je veux m'inscrire"
+    const auto tabArriere = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); };
+    tabArriere(); // up to "Je veux m'inscrire", the line above
     ASSERT_TRUE(depart->EtiqSensible(1)->EstSurlignee());
     Entree();
     ASSERT_EQ(depart->Etat(), NouvelIdentifiant);
     Saisit(u"Zoé Lefèvre"_s);
     ASSERT_EQ(depart->Etat(), MotDePasseOuPas);
-    tab(); // to "Je n'ai pas besoin de mot de passe"
+    tabArriere(); // up to "Je n'ai pas besoin de mot de passe"
     ASSERT_TRUE(depart->EtiqSensible(1)->EstSurlignee());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_EQ(depart->Etat(), Role);
@@ -322,4 +323,77 @@ TEST_F(Inscription, ToutAuClavier) {
     Entree();
     Saisit(u"zoé lefèvre"_s);
     EXPECT_EQ(depart->Etat(), ChoixCours);
+}
+
+TEST_F(Inscription, ListesEtOrdreDeTabulation) {
+    // A course of seven lessons, one of them chosen already.
+    const QString cours = programme + u"Bases/BAS_DEM/"_s;
+    QDir().mkpath(cours + u"mod"_s);
+    EcritFichier(cours + u"descr.txt"_s, u"[TITRE]Lire | écrire"_s);
+    QString index;
+    for (int i = 1; i <= 7; ++i) {
+        index += u"MOD_%1.zip||Leçon %1\r\n"_s.arg(i);
+    }
+    EcritFichier(cours + u"mod/index.txt"_s, index);
+    Demarre();
+
+    // Tab goes down the window, line after line.
+    QList<int> hauts;
+    depart->EtiqSensible(1)->setFocus(); // the top line
+    for (int pas = 0; pas < 2; ++pas) {  // three lines show
+        hauts.append(QApplication::focusWidget()->y());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    hauts.append(QApplication::focusWidget()->y());
+    EXPECT_TRUE(std::is_sorted(hauts.begin(), hauts.end()));
+    EXPECT_EQ(QApplication::focusWidget(), depart->EtiqSensible(2));
+
+    Clique(2); // "Je veux tester librement"
+    ASSERT_EQ(depart->Etat(), ChoixCours);
+    // A title holding "|" still leads to its course; the hidden path shows no "…".
+    EXPECT_EQ(G().CoursCourant, QDir::toNativeSeparators(cours));
+    EXPECT_EQ(depart->ListeCours()->textElideMode(), Qt::ElideNone);
+    Entree();
+    ASSERT_EQ(depart->Etat(), ChoixLecon);
+    QListWidget* lecons = depart->ListeLecons();
+    ASSERT_EQ(lecons->count(), 7);
+    // Whole rows only.
+    EXPECT_EQ((lecons->height() - 2 * lecons->frameWidth()) % lecons->sizeHintForRow(0), 0);
+
+    // A click on the lesson already chosen makes Enter take it, not the line under the pointer.
+    lecons->setCurrentRow(0);
+    depart->EtiqSensible(3)->setFocus(); // as the pointer passing over "Déconnexion"
+    ASSERT_TRUE(depart->EtiqSensible(3)->EstSurlignee());
+    const QRect rang = lecons->visualItemRect(lecons->item(0));
+    QTest::mouseClick(lecons->viewport(), Qt::LeftButton, {}, rang.center());
+    EXPECT_TRUE(depart->EtiqSensible(0)->EstSurlignee());
+    EXPECT_FALSE(depart->EtiqSensible(3)->EstSurlignee());
+}
+
+TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
+    Demarre();
+    Clique(1);
+    Saisit(u"pirate|[NOMFIC]USR_VICTIME"_s);
+    EXPECT_EQ(Aide(), u"L'identifiant ne peut pas contenir les caractères [ ] ou |"_s);
+    EXPECT_EQ(depart->Etat(), NouvelIdentifiant);
+    Saisit(u"Miłosz Nowak"_s);
+    EXPECT_EQ(Aide(), u"L'identifiant ne peut pas contenir le caractère « ł »"_s);
+    EXPECT_TRUE(Fichiers().isEmpty());
+
+    // An author's menu: nothing there does nothing, and a course title has room.
+    Saisit(u"Élodie Bernard"_s);
+    Clique(1);
+    Clique(2);
+    Saisit(u"1357"_s);
+    Entree();
+    ASSERT_EQ(depart->Etat(), MenuAuteur);
+    messages->messages.clear();
+    Clique(0);
+    Clique(2);
+    ASSERT_EQ(messages->messages.size(), 2);
+    EXPECT_TRUE(messages->messages[0].texte.contains(u"pas encore disponible"_s));
+    EXPECT_EQ(depart->Etat(), MenuAuteur);
+    Clique(1);
+    ASSERT_EQ(depart->Etat(), NouveauCours);
+    EXPECT_EQ(depart->Saisie()->width(), depart->EtiqSensible(0)->width());
 }

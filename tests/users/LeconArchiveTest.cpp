@@ -110,11 +110,11 @@ TEST_F(LeconFaiteALaMain, DepuisLaFenetreDeDepart) {
     depart.AfficheEtat();
     const auto touche = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    touche(Qt::Key_Return); // "Je veux m'inscrire"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // the line above
+    touche(Qt::Key_Return);                                        // "Je veux m'inscrire"
     TapeTexte(depart.Saisie(), u"Léon Marchand"_s);
     touche(Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     touche(Qt::Key_Return); // no password
     touche(Qt::Key_Return); // "Je suis un élève"
     ASSERT_EQ(depart.Etat(), ChoixCours);
