@@ -30,8 +30,15 @@ ToucheClavier::ToucheClavier(const QString& legende, QWidget* parent) : QLabel(p
 
 void ToucheClavier::ChangeLegende(const QString& legende) {
     caractere_ = legende;
-    setText(Affichage(legende));
-    setAccessibleName(Affichage(legende));
+    const QString affichage = Affichage(legende);
+    setText(affichage);
+    setAccessibleName(affichage);
+    // A name in place of a character is written smaller, so that it fits its key.
+    QFont police = parentWidget() != nullptr ? parentWidget()->font() : font();
+    if (affichage != legende) {
+        police.setPointSizeF(police.pointSizeF() * 0.5);
+    }
+    setFont(police);
 }
 
 void ToucheClavier::Fond(const QColor& couleur) {
