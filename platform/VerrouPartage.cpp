@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -52,6 +53,14 @@ bool LitContenu(const QByteArray& nom, QByteArray& contenu) {
     return true;
 }
 
+bool Existe(const QByteArray& nom) {
+    struct stat etat {};
+    return ::lstat(nom.constData(), &etat) == 0;
+}
+
+// Attempts that fail without any lock file there before the lock is given up as impossible.
+constexpr int kEssaisSansVerrou = 5;
+
 // Moves the stale lock aside before deleting it, so that of two waiters that judge it stale at once
 // only one removes it.
 void CasseVerrou(const QByteArray& nom, const QByteArray& jeton) {
@@ -77,6 +86,7 @@ VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds att
     QByteArray vu;
     bool suivi = false;
     std::chrono::microseconds pause{200};
+    int echecs = 0;
     for (;;) {
         const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -89,22 +99,25 @@ VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds att
         if (errno == EINTR) {
             continue;
         }
-        if (errno != EEXIST) {
+        // Network shares do not all say EEXIST: over SFTP an existing file comes back as a plain
+        // failure (EPERM). Only when no lock file is there, attempt after attempt, can none be made.
+        if (errno != EEXIST && !Existe(nom) && ++echecs >= kEssaisSansVerrou) {
             etat_ = Etat::SansVerrou;
             return;
         }
+        // Unreadable, it was released between the two calls (or a share still shows it for a
+        // moment): try again after the pause.
         QByteArray contenu;
-        if (!LitContenu(nom, contenu)) {
-            continue; // released between the two calls
-        }
-        if (!suivi || contenu != vu) {
-            vu = contenu;
-            inchange.start();
-            suivi = true;
-        } else if (inchange.elapsed() >= perimeApres.count()) {
-            CasseVerrou(nom, jeton_);
-            suivi = false;
-            continue;
+        if (LitContenu(nom, contenu)) {
+            if (!suivi || contenu != vu) {
+                vu = contenu;
+                inchange.start();
+                suivi = true;
+            } else if (inchange.elapsed() >= perimeApres.count()) {
+                CasseVerrou(nom, jeton_);
+                suivi = false;
+                continue;
+            }
         }
         if (attente.elapsed() >= attenteMax.count()) {
             etat_ = Etat::Occupe;
