@@ -39,7 +39,7 @@ QString DepuisCp850(const QByteArray& octets) {
     texte.reserve(octets.size());
     for (const char c : octets) {
         const auto o = static_cast<unsigned char>(c);
-        texte += o < 0x80 ? QChar(o) : QChar(kCp850[o - 0x80]);
+        texte += QChar(o < 0x80 ? static_cast<char16_t>(o) : kCp850[o - 0x80]);
     }
     return texte;
 }

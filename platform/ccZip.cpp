@@ -35,15 +35,6 @@ void GardeLaMemoireLiberee() {
 #endif
 }
 
-bool EstLienUnix(zip* archive, std::uint64_t index) {
-    zip_uint8_t systeme = 0;
-    zip_uint32_t attributs = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &systeme, &attributs) != 0) {
-        return false;
-    }
-    return systeme == ZIP_OPSYS_UNIX && ((attributs >> 16) & S_IFMT) == S_IFLNK;
-}
-
 quint64 Lit(const QByteArray& octets, qsizetype position, int taille) {
     quint64 valeur = 0;
     for (int i = taille - 1; i >= 0; --i) {
@@ -203,9 +194,12 @@ bool ccZip::Ouvre() {
         entree.nomBrut = QByteArray(brut);
         entree.nomUtf8 = !EstAscii(brut) && entree.nomBrut == QByteArray(strict);
         zip_uint32_t attributs = 0;
-        zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs);
+        if (zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
+            entree.systeme = ZIP_OPSYS_UNIX;
+            attributs = 0;
+        }
         entree.dossier = entree.nomBrut.endsWith('/') || entree.nomBrut.endsWith('\\');
-        entree.lien = EstLienUnix(archive_, index);
+        entree.lien = entree.systeme == ZIP_OPSYS_UNIX && ((attributs >> 16) & S_IFMT) == S_IFLNK;
         entree.taille = (etat.valid & ZIP_STAT_SIZE) != 0 ? etat.size : 0;
         entree.chiffree =
             (etat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && etat.encryption_method != ZIP_EM_NONE;
