@@ -170,3 +170,14 @@ TEST_F(DossiersDeValeur, VideDossierLesRefuseAvecUnMessage) {
     EXPECT_TRUE(messages->messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(Chemin(u"programme/Tampon/garde.txt"_s)));
 }
+
+// An entry that claims a few bytes and holds megabytes is stopped on what it really writes, and the
+// lesson goes as a whole.
+TEST_F(DecompressionSure, LesOctetsEcritsComptentPasLaTailleAnnoncee) {
+    G().reglages.TailleMaxLeconMo = 1;
+    EntreeOctets menteuse{"gros.wav", QByteArray(3 * 1024 * 1024, 'x')};
+    menteuse.tailleDeclaree = 10;
+    EcritArchive({{"script.dat", "[TITRE]Petite\r\n"}, menteuse});
+    EXPECT_FALSE(DecompresseModule(tampon, archive));
+    EXPECT_EQ(ContenuDossier(tampon), (QMap<QString, QByteArray>{}));
+}

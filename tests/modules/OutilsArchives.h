@@ -64,6 +64,7 @@ struct EntreeOctets {
     quint8 systeme = 3; // Unix
     bool utf8 = false;
     int donneesDe = -1;
+    qint64 tailleDeclaree = -1; // the size it claims once unpacked, when it lies
 };
 
 inline quint32 Crc32(const QByteArray& octets) {
@@ -91,6 +92,7 @@ inline QByteArray ArchiveOctetParOctet(const std::vector<EntreeOctets>& entrees)
         const QByteArray& contenu =
             e.donneesDe >= 0 ? entrees[static_cast<std::size_t>(e.donneesDe)].contenu : e.contenu;
         const quint32 crc = Crc32(contenu);
+        const auto declaree = static_cast<quint64>(e.tailleDeclaree >= 0 ? e.tailleDeclaree : contenu.size());
         quint32 position = static_cast<quint32>(archive.size());
         if (e.donneesDe >= 0) {
             position = positions[static_cast<std::size_t>(e.donneesDe)];
@@ -102,7 +104,7 @@ inline QByteArray ArchiveOctetParOctet(const std::vector<EntreeOctets>& entrees)
             ajoute(archive, 0, 4); // time and date
             ajoute(archive, crc, 4);
             ajoute(archive, static_cast<quint64>(contenu.size()), 4);
-            ajoute(archive, static_cast<quint64>(contenu.size()), 4);
+            ajoute(archive, declaree, 4);
             ajoute(archive, static_cast<quint64>(e.nom.size()), 2);
             ajoute(archive, 0, 2);
             archive.append(e.nom).append(contenu);
@@ -116,7 +118,7 @@ inline QByteArray ArchiveOctetParOctet(const std::vector<EntreeOctets>& entrees)
         ajoute(repertoire, 0, 4);
         ajoute(repertoire, crc, 4);
         ajoute(repertoire, static_cast<quint64>(contenu.size()), 4);
-        ajoute(repertoire, static_cast<quint64>(contenu.size()), 4);
+        ajoute(repertoire, declaree, 4);
         ajoute(repertoire, static_cast<quint64>(e.nom.size()), 2);
         ajoute(repertoire, 0, 2); // extra
         ajoute(repertoire, 0, 2); // comment
