@@ -90,9 +90,13 @@ VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds att
     for (;;) {
         const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            // An empty lock file, on a full disk, locks all the same.
-            EcritTout(fd, jeton_.constData(), static_cast<std::size_t>(jeton_.size()));
+            // On a full disk the holder's line may be cut or missing: the file locks all the same,
+            // and what it really holds is what the release looks for.
+            const bool entier = EcritTout(fd, jeton_.constData(), static_cast<std::size_t>(jeton_.size()));
             ::close(fd);
+            if (!entier) {
+                LitContenu(nom, jeton_);
+            }
             etat_ = Etat::Pris;
             return;
         }

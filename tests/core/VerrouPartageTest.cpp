@@ -1,5 +1,6 @@
 #include "platform/VerrouPartage.h"
 
+#include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
@@ -60,4 +61,16 @@ TEST_F(VerrouPartageTest, SansDossierPasDeVerrou) {
     const VerrouPartage verrouAbsent(Chemin(u"absent/USR.txt.lck"_s), 50ms, 60s);
     EXPECT_EQ(verrouAbsent.Resultat(), Etat::SansVerrou);
     EXPECT_TRUE(verrouAbsent.PeutEcrire());
+}
+
+// On a full disk the holder's line in the lock file is cut short: the lock holds all the same and is
+// still given back.
+TEST_F(VerrouPartageTest, SurUnDisquePleinLeVerrouSeRendQuandMeme) {
+    {
+        const DisquePlein disque(8);
+        const VerrouPartage plein(verrou, 50ms, 60s);
+        EXPECT_EQ(plein.Resultat(), Etat::Pris);
+        EXPECT_EQ(LitOctets(verrou).size(), 8);
+    }
+    EXPECT_FALSE(QFileInfo::exists(verrou));
 }
