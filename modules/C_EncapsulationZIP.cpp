@@ -9,6 +9,7 @@
 #include "platform/ccZip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -150,6 +151,7 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
         static_cast<std::uint64_t>(std::max<qint64>(G().reglages.TailleMaxLeconMo, 0)) * 1024 * 1024;
     std::uint64_t reste = LimiteDecompression(reglage, QStorageInfo(racine).bytesAvailable());
     bool complet = true;
+    QStringList ecrits;
     for (const auto& entree : zip.Entrees()) {
         QStringList parties = PartiesSures(NomDEntree(entree));
         if (parties.isEmpty() || entree.lien || entree.chiffree) {
@@ -165,11 +167,18 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
         if (nomFichier.isEmpty()) {
             continue;
         }
-        const auto extraction = zip.Extrait(entree, cible + u'/' + nomFichier, reste);
+        const QString chemin = cible + u'/' + nomFichier;
+        const auto extraction = zip.Extrait(entree, chemin, reste);
         if (extraction == plateforme::Extraction::TropGrande) {
-            // Too big for the limit or the disk: nothing of it stays.
+            // Too big for the limit or the disk: nothing of it stays, in subfolders either.
+            for (const auto& ecrit : ecrits) {
+                QFile::remove(ecrit);
+            }
             VideDossier(dossier);
             return false;
+        }
+        if (extraction == plateforme::Extraction::Faite) {
+            ecrits.append(chemin);
         }
         complet = complet && extraction == plateforme::Extraction::Faite;
     }

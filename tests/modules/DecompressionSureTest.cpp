@@ -79,14 +79,20 @@ TEST_F(DecompressionSure, AuDelaDeLaTailleMaximaleRienNeReste) {
                         {u"b.bin"_s, QByteArray(700 * 1024, '\0')}});
     ASSERT_TRUE(CompresseDossier(source, archive));
     ASSERT_LT(QFileInfo(archive).size(), 100 * 1024);
+    // The same entries in a subfolder, as an archive made elsewhere may hold them.
+    const QString sous = Chemin(u"MOD_sous.zip"_s);
+    ASSERT_EQ(Lance(u"zip"_s, {u"-q"_s, u"-r"_s, sous, u"source"_s}, dossier.path()).code, 0);
 
-    G().reglages.TailleMaxLeconMo = 1;
-    EXPECT_FALSE(DecompresseModule(tampon, archive));
-    EXPECT_EQ(ContenuDossier(tampon), (QMap<QString, QByteArray>{}));
+    for (const QString& lecon : {archive, sous}) {
+        G().reglages.TailleMaxLeconMo = 1;
+        EXPECT_FALSE(DecompresseModule(tampon, lecon));
+        EXPECT_EQ(ContenuDossier(tampon), (QMap<QString, QByteArray>{})) << lecon.toStdString();
 
-    G().reglages.TailleMaxLeconMo = 2;
-    EXPECT_TRUE(DecompresseModule(tampon, archive));
-    EXPECT_EQ(ContenuDossier(tampon).size(), 3);
+        G().reglages.TailleMaxLeconMo = 2;
+        EXPECT_TRUE(DecompresseModule(tampon, lecon));
+        EXPECT_EQ(ContenuDossier(tampon).size(), 3);
+        QDir(tampon + u"/source"_s).removeRecursively();
+    }
 }
 
 TEST(LimiteDecompression, LeReglageSansJamaisDepasserLEspaceLibre) {
