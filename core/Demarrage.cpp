@@ -8,9 +8,13 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNomParDefaut = QStringLiteral("Quillane4");
+
+} // namespace
 
 QString DossierDepuisReglage(const QString& stocke, const QString& parDefaut) {
     QString natif = CheminNatif(stocke.trimmed().isEmpty() ? parDefaut : stocke);
@@ -21,8 +25,6 @@ QString DossierDepuisReglage(const QString& stocke, const QString& parDefaut) {
     }
     return AvecSeparateur(natif);
 }
-
-} // namespace
 
 void ChargeParametresInstallation(const QString& dossierProgramme) {
     auto& dossiers = G().dossiers;
@@ -57,6 +59,18 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
     reglages.CleCours = cleCours.isEmpty() ? QString::fromLatin1(kCleCoursParDefaut) : cleCours;
     const QString code = LitCle(QStringLiteral("[CODE_SECURITE]"), parametres);
     reglages.CodeSecurite = code.isEmpty() ? QString::fromLatin1(kCodeSecuriteParDefaut) : code;
+    const QString tailleMax = LitCle(QStringLiteral("[TAILLE_MAX_LECON]"), parametres).trimmed();
+    const double mega = ValeurNombre(tailleMax);
+    // Below one megabyte no lesson could open: such a value is taken for a mistake.
+    reglages.TailleMaxLeconMo =
+        mega >= 1.0 ? static_cast<qint64>(std::min(mega, 1.0e9)) : kTailleMaxLeconParDefautMo;
+}
+
+QList<plateforme::DossierDeValeur> DossiersDeValeur() {
+    const auto& dossiers = G().dossiers;
+    return {{dossiers.Application, QStringLiteral("le dossier du programme")},
+            {dossiers.Sorties, QStringLiteral("le dossier des documents utilisateur")},
+            {dossiers.Bilans, QStringLiteral("le dossier des bilans")}};
 }
 
 void CreeDossiersDeTravail() {

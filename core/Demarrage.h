@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Systeme.h"
+
 #include <QString>
 
 // The longest title ([NOM_APPLI]) the windows show in their caption.
@@ -9,8 +11,14 @@ inline constexpr qsizetype kLongueurTitreMax = 120;
 
 // The program folder and the installation settings: application name, title, the three working
 // folders (a missing or empty one takes the default of the installation folders window), the
-// cipher keys.
+// cipher keys, the largest unpacked lesson ([TAILLE_MAX_LECON], in megabytes).
 void ChargeParametresInstallation(const QString& dossierProgramme);
+// A working folder from its stored setting: native, absolute (a relative value is anchored to the
+// program folder), with a final separator; the default when the setting is empty.
+QString DossierDepuisReglage(const QString& stocke, const QString& parDefaut);
+// The program's folders that emptying the unpacking folder must never reach: the program folder, the
+// outputs folder and the results folder.
+QList<plateforme::DossierDeValeur> DossiersDeValeur();
 // Creates the unpacking buffer, the outputs, the results and the updates folders when missing.
 void CreeDossiersDeTravail();
 // Warns when the program lies at the root of a disk instead of in a folder of its own.

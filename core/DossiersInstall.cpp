@@ -2,6 +2,7 @@
 
 #include "core/Chemins.h"
 #include "core/ChoisisseursQt.h"
+#include "core/Demarrage.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 
@@ -148,7 +149,28 @@ void DossiersInstall::Parcourt(int i) {
     }
 }
 
+QString DossiersInstall::RaisonDeRefuserLeTampon() const {
+    const auto parDefaut = ValeursPreset(PresetDossiers::ParDefaut, nomCourt_);
+    const auto natif = [&](std::size_t k) { return DossierDepuisReglage(saisies_[k]->text(), parDefaut[k]); };
+    // The folders as they are now and as they will be at the next start.
+    QList<plateforme::DossierDeValeur> dossiers = DossiersDeValeur();
+    dossiers.append({natif(0), QStringLiteral("le dossier des bilans choisi ici")});
+    dossiers.append({natif(1), QStringLiteral("le dossier des documents utilisateur choisi ici")});
+    return plateforme::RaisonDeNePasVider(natif(2), dossiers);
+}
+
 void DossiersInstall::Applique() {
+    const QString raison = RaisonDeRefuserLeTampon();
+    if (!raison.isEmpty()) {
+        LesMessages().Affiche(
+            IconeMessage::Erreur, windowTitle(),
+            QStringLiteral("Ce dossier ne peut pas servir de tampon de décompression : ") + raison +
+                QStringLiteral(".") + kFinLigne +
+                QStringLiteral("Tout ce qu'il contient directement est effacé à chaque leçon ouverte.") +
+                kFinLigne + QStringLiteral("Choisissez un dossier réservé à cet usage."));
+        saisies_[2]->setFocus();
+        return;
+    }
     QString parametres = LitFichier(CheminParametres());
     for (const auto* saisie : saisies_) {
         parametres = EcritCle(saisie->property("cle").toString(), parametres, saisie->text());

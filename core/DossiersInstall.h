@@ -26,6 +26,8 @@ private:
     void Remplit(PresetDossiers preset);
     void Parcourt(int i);
     void Applique();
+    // Why the chosen unpacking folder would empty a folder of value; "" when it may serve.
+    QString RaisonDeRefuserLeTampon() const;
     QString CheminParametres() const;
 
     QString nomCourt_;

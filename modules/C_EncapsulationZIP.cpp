@@ -1,14 +1,70 @@
 #include "modules/C_EncapsulationZIP.h"
 
+#include "core/Demarrage.h"
+#include "platform/Systeme.h"
 #include "platform/ccZip.h"
+#include "regles/Codec1252.h"
+#include "regles/Globales.h"
 #include "regles/NomSimple.h"
+#include "regles/Script.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+// Code page 850, the DOS code page of Western Europe, from 0x80 up.
+constexpr std::array<char16_t, 128> kCp850 = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
+    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+QString DepuisCp850(const QByteArray& octets) {
+    QString texte;
+    texte.reserve(octets.size());
+    for (const char c : octets) {
+        const auto o = static_cast<unsigned char>(c);
+        texte += QChar(o < 0x80 ? static_cast<char16_t>(o) : kCp850[o - 0x80]);
+    }
+    return texte;
+}
+
+// The hosts of the DOS family ("version made by"): MS-DOS and FAT, OS/2 HPFS, Windows NTFS, 11 (which
+// some Windows tools write for NTFS) and VFAT. They write names in the OEM code page.
+bool EstSystemeDos(std::uint8_t systeme) {
+    return systeme == 0 || systeme == 6 || systeme == 10 || systeme == 11 || systeme == 14;
+}
+
+// An entry's name: UTF-8 when marked so; the DOS code page 850 from a DOS or Windows host;
+// otherwise Windows-1252, except that bytes forming valid UTF-8 are read as UTF-8, as Unix tools
+// (Info-ZIP among them) write names without marking them.
+QString NomDEntree(const plateforme::EntreeZip& entree) {
+    if (entree.nomUtf8) {
+        return QString::fromUtf8(entree.nomBrut);
+    }
+    if (EstSystemeDos(entree.systeme)) {
+        return DepuisCp850(entree.nomBrut);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString nom = utf8(entree.nomBrut);
+    return utf8.hasError() ? DepuisCp1252(entree.nomBrut) : nom;
+}
 
 // The folder parts and file name under which an entry may land; nothing when the name is refused.
 // Archives made on Windows may separate folders with "\".
@@ -49,30 +105,55 @@ bool CreeSousDossiers(QString& chemin, const QStringList& parties) {
 
 } // namespace
 
-void VideDossier(const QString& dossier) {
+bool VideDossier(const QString& dossier) {
     if (dossier.isEmpty()) {
-        return;
+        return false;
+    }
+    const QString raison = plateforme::RaisonDeNePasVider(dossier, DossiersDeValeur());
+    if (!raison.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Erreur, G().reglages.TitreApplication,
+                              QStringLiteral("Le dossier de décompression n'a pas été vidé : ") + raison +
+                                  QStringLiteral(".") + kFinLigne + QDir::toNativeSeparators(dossier) +
+                                  kFinLigne +
+                                  QStringLiteral("Choisissez un dossier réservé à cet usage dans les "
+                                                 "paramètres d'installation."));
+        return false;
     }
     QDir d(dossier);
     for (const auto& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         d.remove(nom);
     }
+    return true;
+}
+
+std::uint64_t LimiteDecompression(std::uint64_t reglage, std::int64_t libre) {
+    const auto marge = static_cast<std::int64_t>(kMargeEspaceLibreMo) * 1024 * 1024;
+    // Unknown free space (-1): the setting alone.
+    if (libre < 0) {
+        return reglage;
+    }
+    return std::min(reglage, static_cast<std::uint64_t>(std::max<std::int64_t>(libre - marge, 0)));
 }
 
 bool DecompresseModule(const QString& dossier, const QString& archive) {
-    if (dossier.isEmpty()) {
+    if (dossier.isEmpty() || !VideDossier(dossier)) {
         return false;
     }
-    VideDossier(dossier);
     QDir().mkpath(dossier);
     const QString racine = QFileInfo(dossier).canonicalFilePath();
     plateforme::ccZip zip(archive);
-    if (racine.isEmpty() || !zip.Ouvre()) {
+    // An archive made to fill the disk: entries that share their data are refused before anything
+    // is written.
+    if (racine.isEmpty() || !zip.Ouvre() || zip.EntreesSeChevauchent()) {
         return false;
     }
+    const auto reglage =
+        static_cast<std::uint64_t>(std::max<qint64>(G().reglages.TailleMaxLeconMo, 0)) * 1024 * 1024;
+    std::uint64_t reste = LimiteDecompression(reglage, QStorageInfo(racine).bytesAvailable());
     bool complet = true;
+    QStringList ecrits;
     for (const auto& entree : zip.Entrees()) {
-        QStringList parties = PartiesSures(entree.nom);
+        QStringList parties = PartiesSures(NomDEntree(entree));
         if (parties.isEmpty() || entree.lien || entree.chiffree) {
             complet = false;
             continue;
@@ -83,9 +164,23 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
             complet = false;
             continue;
         }
-        if (!nomFichier.isEmpty() && !zip.Extrait(entree, cible + u'/' + nomFichier)) {
-            complet = false;
+        if (nomFichier.isEmpty()) {
+            continue;
         }
+        const QString chemin = cible + u'/' + nomFichier;
+        const auto extraction = zip.Extrait(entree, chemin, reste);
+        if (extraction == plateforme::Extraction::TropGrande) {
+            // Too big for the limit or the disk: nothing of it stays, in subfolders either.
+            for (const auto& ecrit : ecrits) {
+                QFile::remove(ecrit);
+            }
+            VideDossier(dossier);
+            return false;
+        }
+        if (extraction == plateforme::Extraction::Faite) {
+            ecrits.append(chemin);
+        }
+        complet = complet && extraction == plateforme::Extraction::Faite;
     }
     return complet;
 }

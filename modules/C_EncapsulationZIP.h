@@ -2,20 +2,35 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The three archive operations of the modules. Archives are flat: each entry is named by its file name
 // alone, deflated at level 5, with no comment and no encryption; nothing is ever asked of the user.
 
 inline constexpr int kNiveauCompression = 5;
 
+// Room always left free on the disk when unpacking, in megabytes.
+inline constexpr std::int64_t kMargeEspaceLibreMo = 64;
+
 // Deletes every file that lies directly in the folder; subfolders stay, a file that resists is
-// skipped. An empty path does nothing (it would mean the working folder).
-void VideDossier(const QString& dossier);
+// skipped. An empty path does nothing (it would mean the working folder). A folder of value (home,
+// documents, a root, the program, outputs or results folder, or a folder holding one of them) is
+// refused with a message to the user. False when nothing was emptied.
+bool VideDossier(const QString& dossier);
+
+// The most bytes a lesson may unpack to: the setting, and never more than the free space (-1 when
+// unknown) minus kMargeEspaceLibreMo.
+std::uint64_t LimiteDecompression(std::uint64_t reglage, std::int64_t libre);
 
 // Empties the folder, then unpacks every entry of the archive into it, replacing files silently.
 // An archive comes from outside, so nothing may land outside the folder: entries named absolutely,
 // with a drive or climbing with "..", links and encrypted entries are skipped; the rest still
-// unpacks. An entry with a folder part lands in that subfolder. False when the archive could not be
-// read (the folder is then left empty) or when an entry was skipped or damaged.
+// unpacks. An entry with a folder part lands in that subfolder. Names read as UTF-8 when marked so,
+// as code page 850 from a DOS or Windows host, else as Windows-1252 (or unmarked UTF-8).
+// An archive that would unpack to more than the limit ([TAILLE_MAX_LECON], LimiteDecompression),
+// counted on the bytes actually written, or whose entries share their data, is refused.
+// False when the archive could not be read or was refused (the folder is then left empty), when the
+// folder could not be emptied, or when an entry was skipped or damaged.
 bool DecompresseModule(const QString& dossier, const QString& archive);
 
 // Packs every file of the folder and of its subfolders into the archive, under its file name alone.

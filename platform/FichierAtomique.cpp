@@ -1,13 +1,47 @@
 #include "platform/FichierAtomique.h"
 
+#include "platform/Systeme.h"
+#include "platform/VerrouPartage.h"
+
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plateforme {
+
+namespace {
+
+// What must come before a new line so that it starts a line of its own: a file cut short (a crash,
+// an earlier full disk) would otherwise glue the line to its damaged last one.
+QByteArray DebutDeLigne(int fd, off_t taille) {
+    if (taille <= 0) {
+        return {};
+    }
+    char fin[2] = {0, 0};
+    const off_t debut = taille >= 2 ? taille - 2 : 0;
+    const auto aLire = static_cast<size_t>(taille - debut);
+    ssize_t lus;
+    do {
+        lus = ::pread(fd, fin, aLire, debut);
+    } while (lus < 0 && errno == EINTR);
+    if (lus != static_cast<ssize_t>(aLire)) {
+        return QByteArrayLiteral("\r\n");
+    }
+    const char dernier = fin[aLire - 1];
+    if (dernier == '\r') {
+        return QByteArrayLiteral("\n");
+    }
+    if (dernier == '\n' && aLire == 2 && fin[0] == '\r') {
+        return {};
+    }
+    return QByteArrayLiteral("\r\n");
+}
+
+} // namespace
 
 bool EcritAtomique(const QString& chemin, const QByteArray& octets) {
     QSaveFile fichier(chemin);
@@ -25,20 +59,38 @@ bool EcritAtomique(const QString& chemin, const QByteArray& octets) {
 }
 
 bool AjouteLigne(const QString& chemin, const QByteArray& ligne) {
+    const VerrouPartage verrou(VerrouDe(chemin));
+    if (!verrou.PeutEcrire()) {
+        return false;
+    }
     const QByteArray nom = QFile::encodeName(chemin);
     int fd;
     do {
-        fd = ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
+        fd = ::open(nom.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return false;
     }
-    ssize_t ecrit;
-    do {
-        ecrit = ::write(fd, ligne.constData(), static_cast<size_t>(ligne.size()));
-    } while (ecrit < 0 && errno == EINTR);
-    const bool ferme = ::close(fd) == 0;
-    return ecrit == ligne.size() && ferme;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // One write whenever possible: computers that do not take the lock (older versions) still get
+    // whole lines on a local disk.
+    const QByteArray octets = DebutDeLigne(fd, etat.st_size) + ligne;
+    bool reussi = EcritTout(fd, octets.constData(), static_cast<std::size_t>(octets.size()));
+    if (!reussi) {
+        // Half a line would glue the next one to it: back to the length before this append.
+        while (::ftruncate(fd, etat.st_size) != 0 && errno == EINTR) {
+        }
+    }
+    if (::close(fd) != 0 && reussi) {
+        // The data may not have reached the share: cut it back as well.
+        ::truncate(nom.constData(), etat.st_size);
+        reussi = false;
+    }
+    return reussi;
 }
 
 } // namespace plateforme

@@ -9,8 +9,10 @@ namespace plateforme {
 // same folder, which is flushed and then renamed over the target.
 bool EcritAtomique(const QString& chemin, const QByteArray& octets);
 
-// Appends one whole line with a single write() on a file opened for appending, so lines written by
-// several computers into a shared results folder never interleave.
+// Appends one whole line (ending with CR LF) under the file's lock (VerrouPartage), so that lines
+// written by several computers into a shared results folder never interleave, even where the
+// share splits a write in pieces. A file that does not end with a line end gets one first. A failed
+// append leaves the file as it was. False when the line could not be written or the lock not taken.
 bool AjouteLigne(const QString& chemin, const QByteArray& ligne);
 
 } // namespace plateforme

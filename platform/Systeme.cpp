@@ -38,7 +38,59 @@ QString RaisonSysteme(int numero) {
     }
 }
 
+// The absolute path with links resolved as far as the folder exists, without a final separator.
+QString CheminReel(const QString& dossier) {
+    const QString absolu = QDir::cleanPath(QDir(dossier).absolutePath());
+    QString reel = QFileInfo(absolu).canonicalFilePath();
+    return reel.isEmpty() ? absolu : reel;
+}
+
+bool EstDansOuEgal(const QString& interieur, const QString& dossier) {
+    return interieur == dossier || interieur.startsWith(dossier + u'/') || dossier == u'/';
+}
+
 } // namespace
+
+bool EcritTout(int fd, const char* octets, std::size_t taille) {
+    while (taille > 0) {
+        const ssize_t ecrit = ::write(fd, octets, taille);
+        if (ecrit < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (ecrit == 0) {
+            return false; // nothing more will go: a full share may answer so
+        }
+        octets += ecrit;
+        taille -= static_cast<std::size_t>(ecrit);
+    }
+    return true;
+}
+
+QString RaisonDeNePasVider(const QString& dossier, const QList<DossierDeValeur>& dossiers) {
+    const QString reel = CheminReel(dossier);
+    if (EstRacineDUnDisque(reel)) {
+        return QStringLiteral("c'est la racine d'un disque");
+    }
+    QList<DossierDeValeur> tous{{QDir::homePath(), QStringLiteral("le dossier personnel")},
+                                {DossierDocuments(), QStringLiteral("le dossier des documents")}};
+    tous.append(dossiers);
+    for (const auto& d : tous) {
+        if (d.chemin.trimmed().isEmpty()) {
+            continue;
+        }
+        const QString precieux = CheminReel(d.chemin);
+        if (precieux == reel) {
+            return QStringLiteral("c'est ") + d.nom;
+        }
+        if (EstDansOuEgal(precieux, reel)) {
+            return QStringLiteral("il contient ") + d.nom;
+        }
+    }
+    return {};
+}
 
 bool CreeUnDossier(const QString& chemin, QString& erreur) {
     const QByteArray nom = QFile::encodeName(chemin);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <cstddef>
+
 namespace plateforme {
+
+// Writes every byte, going on after short writes and interruptions; false on an error.
+bool EcritTout(int fd, const char* octets, std::size_t taille);
 
 // Creates one folder; on failure, erreur receives the system's reason in French.
 bool CreeUnDossier(const QString& chemin, QString& erreur);
@@ -13,6 +19,19 @@ QString DossierTemporaire();
 
 // True when the folder is the root of a file system (a disk, a USB key, a network share).
 bool EstRacineDUnDisque(const QString& dossier);
+
+// A folder whose files must never be deleted wholesale, and how a message names it ("le dossier des
+// bilans").
+struct DossierDeValeur {
+    QString chemin;
+    QString nom;
+};
+
+// Why emptying the folder would destroy something of value: "c'est ..." when it is the home folder,
+// the documents folder, a root of a file system or one of the given folders, "il contient ..." when it
+// holds one of them. Empty when the folder may be emptied. Links are followed, so another spelling
+// of a folder of value is caught too.
+QString RaisonDeNePasVider(const QString& dossier, const QList<DossierDeValeur>& dossiers);
 
 // One instance of the program per computer: a lock the system releases when the process ends,
 // even by a crash, so a dead instance never blocks the next start.

@@ -1,6 +1,10 @@
 #include "platform/ccZip.h"
 
+#include "platform/Systeme.h"
+
 #include <QFile>
+
+#include <algorithm>
 
 #include <zip.h>
 
@@ -17,21 +21,6 @@ namespace {
 // Large enough that a lesson's pictures and sounds go out in a few writes each.
 constexpr std::size_t kTailleTampon = 256 * 1024;
 
-bool EcritTout(int fd, const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        const ssize_t ecrit = ::write(fd, octets, taille);
-        if (ecrit < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        octets += ecrit;
-        taille -= static_cast<std::size_t>(ecrit);
-    }
-    return true;
-}
-
 // zlib's deflate state, some 400 KB with libzip's settings, is allocated and freed for every entry.
 // glibc would hand it back to the system each time and fault it in again, which left packing a
 // lesson some 40 % slower than Info-ZIP; freed memory is kept for reuse instead.
@@ -46,13 +35,120 @@ void GardeLaMemoireLiberee() {
 #endif
 }
 
-bool EstLienUnix(zip* archive, std::uint64_t index) {
-    zip_uint8_t systeme = 0;
-    zip_uint32_t attributs = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &systeme, &attributs) != 0) {
+quint64 Lit(const QByteArray& octets, qsizetype position, int taille) {
+    quint64 valeur = 0;
+    for (int i = taille - 1; i >= 0; --i) {
+        valeur = valeur << 8 | static_cast<unsigned char>(octets[position + i]);
+    }
+    return valeur;
+}
+
+QByteArray LitA(QFile& fichier, quint64 position, qint64 taille) {
+    if (position > static_cast<quint64>(fichier.size()) || !fichier.seek(static_cast<qint64>(position))) {
+        return {};
+    }
+    return fichier.read(taille);
+}
+
+// Where each entry's local header and data lie, from the central directory: [debut, fin).
+struct Etendue {
+    quint64 debut = 0;
+    quint64 fin = 0;
+};
+
+// True when the data of two entries overlap. Whatever cannot be read here is left to libzip, which
+// has already opened the archive.
+bool DonneesPartagees(const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() < 22) {
         return false;
     }
-    return systeme == ZIP_OPSYS_UNIX && ((attributs >> 16) & S_IFMT) == S_IFLNK;
+    const qint64 taille = fichier.size();
+    const qint64 debutQueue = std::max<qint64>(0, taille - (22 + 0xFFFF));
+    const QByteArray queue = LitA(fichier, static_cast<quint64>(debutQueue), taille - debutQueue);
+    const qsizetype fin = queue.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    if (fin < 0 || fin + 22 > queue.size()) {
+        return false;
+    }
+    quint64 nombre = Lit(queue, fin + 10, 2);
+    quint64 tailleRepertoire = Lit(queue, fin + 12, 4);
+    quint64 debutRepertoire = Lit(queue, fin + 16, 4);
+    const quint64 positionFin = static_cast<quint64>(debutQueue + fin);
+    quint64 decalage = 0;
+    if (fin >= 20 && queue.mid(fin - 20, 4) == QByteArrayLiteral("PK\x06\x07")) {
+        const QByteArray fin64 = LitA(fichier, Lit(queue, fin - 20 + 8, 8), 56);
+        if (fin64.size() < 56 || !fin64.startsWith(QByteArrayLiteral("PK\x06\x06"))) {
+            return false;
+        }
+        nombre = Lit(fin64, 32, 8);
+        tailleRepertoire = Lit(fin64, 40, 8);
+        debutRepertoire = Lit(fin64, 48, 8);
+    } else {
+        // Data put before the archive (a self-extracting program) shifts every position.
+        if (tailleRepertoire > positionFin || debutRepertoire > positionFin - tailleRepertoire) {
+            return false;
+        }
+        decalage = positionFin - tailleRepertoire - debutRepertoire;
+    }
+    const QByteArray repertoire =
+        LitA(fichier, debutRepertoire + decalage, static_cast<qint64>(tailleRepertoire));
+    std::vector<Etendue> etendues;
+    qsizetype p = 0;
+    for (quint64 i = 0; i < nombre && p + 46 <= repertoire.size(); ++i) {
+        if (repertoire.mid(p, 4) != QByteArrayLiteral("PK\x01\x02")) {
+            return false;
+        }
+        quint64 compresse = Lit(repertoire, p + 20, 4);
+        const quint64 longueurNom = Lit(repertoire, p + 28, 2);
+        const quint64 longueurExtra = Lit(repertoire, p + 30, 2);
+        const quint64 longueurCommentaire = Lit(repertoire, p + 32, 2);
+        quint64 position = Lit(repertoire, p + 42, 4);
+        // The ZIP64 field holds, in this order, only the values marked 0xFFFFFFFF above.
+        for (qsizetype e = p + 46 + static_cast<qsizetype>(longueurNom);
+             e + 4 <= p + 46 + static_cast<qsizetype>(longueurNom + longueurExtra) &&
+             e + 4 <= repertoire.size();) {
+            const quint64 id = Lit(repertoire, e, 2);
+            const auto longueur = static_cast<qsizetype>(Lit(repertoire, e + 2, 2));
+            if (id == 0x0001) {
+                qsizetype v = e + 4;
+                const auto suivant = [&](quint64& valeur) {
+                    if (valeur == 0xFFFFFFFFu && v + 8 <= e + 4 + longueur && v + 8 <= repertoire.size()) {
+                        valeur = Lit(repertoire, v, 8);
+                        v += 8;
+                    }
+                };
+                quint64 decompresse = Lit(repertoire, p + 24, 4);
+                suivant(decompresse);
+                suivant(compresse);
+                suivant(position);
+            }
+            e += 4 + longueur;
+        }
+        const QByteArray local = LitA(fichier, position + decalage, 30);
+        if (local.size() < 30 || !local.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
+            return false;
+        }
+        const quint64 entete = 30 + Lit(local, 26, 2) + Lit(local, 28, 2);
+        etendues.push_back({position, position + entete + compresse});
+        p += 46 + static_cast<qsizetype>(longueurNom + longueurExtra + longueurCommentaire);
+    }
+    std::sort(etendues.begin(), etendues.end(),
+              [](const Etendue& a, const Etendue& b) { return a.debut < b.debut; });
+    for (std::size_t i = 1; i < etendues.size(); ++i) {
+        if (etendues[i].debut < etendues[i - 1].fin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EstAscii(const char* texte) {
+    for (; *texte != '\0'; ++texte) {
+        if (static_cast<unsigned char>(*texte) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -69,6 +165,7 @@ void ccZip::Ferme() {
         archive_ = nullptr;
     }
     entrees_.clear();
+    chevauchement_ = false;
 }
 
 bool ccZip::Ouvre() {
@@ -84,38 +181,51 @@ bool ccZip::Ouvre() {
         const auto index = static_cast<std::uint64_t>(i);
         zip_stat_t etat;
         zip_stat_init(&etat);
-        // Names not marked UTF-8 are taken as the DOS code page, as older tools wrote them.
-        if (zip_stat_index(archive_, index, ZIP_FL_ENC_GUESS, &etat) != 0 || etat.name == nullptr) {
+        const char* brut = zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
+        // Read strictly, a name is converted from code page 437 unless it is marked UTF-8: a name
+        // that comes back unchanged was marked.
+        const char* strict = zip_get_name(archive_, index, ZIP_FL_ENC_STRICT);
+        if (zip_stat_index(archive_, index, ZIP_FL_ENC_RAW, &etat) != 0 || brut == nullptr ||
+            strict == nullptr) {
             continue;
         }
         EntreeZip entree;
         entree.index = index;
-        entree.nom = QString::fromUtf8(etat.name);
-        entree.dossier = entree.nom.endsWith(u'/') || entree.nom.endsWith(u'\\');
-        entree.lien = EstLienUnix(archive_, index);
+        entree.nomBrut = QByteArray(brut);
+        entree.nomUtf8 = !EstAscii(brut) && entree.nomBrut == QByteArray(strict);
+        zip_uint32_t attributs = 0;
+        if (zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
+            entree.systeme = ZIP_OPSYS_UNIX;
+            attributs = 0;
+        }
+        entree.dossier = entree.nomBrut.endsWith('/') || entree.nomBrut.endsWith('\\');
+        entree.lien = entree.systeme == ZIP_OPSYS_UNIX && ((attributs >> 16) & S_IFMT) == S_IFLNK;
+        entree.taille = (etat.valid & ZIP_STAT_SIZE) != 0 ? etat.size : 0;
         entree.chiffree =
             (etat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && etat.encryption_method != ZIP_EM_NONE;
         entrees_.append(entree);
     }
+    chevauchement_ = DonneesPartagees(nom_);
     return true;
 }
 
-bool ccZip::Extrait(const EntreeZip& entree, const QString& chemin) {
+Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::uint64_t& reste) {
     if (archive_ == nullptr) {
-        return false;
+        return Extraction::Ratee;
     }
     const QByteArray nom = QFile::encodeName(chemin);
     // Whatever stood there goes first, so that the new file is created and never written through a
     // link an earlier archive or program may have left.
     if (::unlink(nom.constData()) != 0 && errno != ENOENT) {
-        return false;
+        return Extraction::Ratee;
     }
     const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return false;
+        return Extraction::Ratee;
     }
     zip_file_t* fichier = zip_fopen_index(archive_, entree.index, 0);
     bool reussi = fichier != nullptr;
+    bool tropGrande = false;
     if (reussi) {
         tampon_.resize(kTailleTampon);
         for (;;) {
@@ -125,6 +235,12 @@ bool ccZip::Extrait(const EntreeZip& entree, const QString& chemin) {
                 reussi = lus == 0;
                 break;
             }
+            if (static_cast<std::uint64_t>(lus) > reste) {
+                reussi = false;
+                tropGrande = true;
+                break;
+            }
+            reste -= static_cast<std::uint64_t>(lus);
             if (!EcritTout(fd, tampon_.data(), static_cast<std::size_t>(lus))) {
                 reussi = false;
                 break;
@@ -140,7 +256,7 @@ bool ccZip::Extrait(const EntreeZip& entree, const QString& chemin) {
     if (!reussi) {
         ::unlink(nom.constData());
     }
-    return reussi;
+    return reussi ? Extraction::Faite : (tropGrande ? Extraction::TropGrande : Extraction::Ratee);
 }
 
 bool ccZip::Ecrit(const QList<FichierAPaquer>& fichiers, int niveau) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,10 +14,21 @@ namespace plateforme {
 // What an archive says of one of its entries, before anything is taken out of it.
 struct EntreeZip {
     std::uint64_t index = 0;
-    QString nom;           // as stored, separators untouched
-    bool dossier = false;  // the name ends with a separator
-    bool lien = false;     // a symbolic link made on a Unix system
-    bool chiffree = false; // encrypted, whatever the method
+    QByteArray nomBrut;       // the name's bytes as stored, separators untouched
+    bool nomUtf8 = false;     // the name is marked UTF-8 (general purpose bit 11, or Info-ZIP's
+                              // Unicode path field)
+    std::uint8_t systeme = 0; // the host that made the entry ("version made by", ZIP_OPSYS_*)
+    bool dossier = false;     // the name ends with a separator
+    bool lien = false;        // a symbolic link made on a Unix system
+    bool chiffree = false;    // encrypted, whatever the method
+    std::uint64_t taille = 0; // the size it declares once unpacked
+};
+
+// What became of one extraction.
+enum class Extraction {
+    Faite,
+    Ratee,      // damaged data, full disk, ...
+    TropGrande, // more bytes came out than the caller allowed
 };
 
 // One file to pack and the name of its entry.
@@ -39,9 +51,14 @@ public:
     // Opens the archive for reading; false when it is missing, unreadable or not a whole archive.
     bool Ouvre();
     const QList<EntreeZip>& Entrees() const { return entrees_; }
-    // Streams the entry into the file, replacing whatever stood there without following a link.
-    // On any failure (damaged data, full disk) no partial file is left.
-    bool Extrait(const EntreeZip& entree, const QString& chemin);
+    // True when two entries share compressed data: the trick of archives made to unpack to far more
+    // than they weigh. Read from the archive's own directory, since libzip does not say where each
+    // entry lies.
+    bool EntreesSeChevauchent() const { return chevauchement_; }
+    // Streams the entry into the file, replacing whatever stood there without following a link, and
+    // takes the bytes actually written from `reste` (whatever the entry declares). On any failure
+    // (damaged data, full disk, more than `reste`) no partial file is left.
+    Extraction Extrait(const EntreeZip& entree, const QString& chemin, std::uint64_t& reste);
 
     // Writes the archive afresh with these files, deflated at the level (0 to 9). libzip writes a
     // temporary file beside the archive and renames it at the end, so a failure leaves any earlier
@@ -54,6 +71,7 @@ private:
     QString nom_;
     zip* archive_ = nullptr;
     QList<EntreeZip> entrees_;
+    bool chevauchement_ = false;
     std::vector<char> tampon_;
 };
 

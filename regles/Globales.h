@@ -35,6 +35,10 @@ inline constexpr const char* kCleCoursParDefaut = "c0Ur$#Ql";
 // Default security code that lets an administrator/author register ([CODE_SECURITE]).
 inline constexpr const char* kCodeSecuriteParDefaut = "1357";
 
+// Largest size of a lesson once unpacked, in megabytes ([TAILLE_MAX_LECON]): an archive made to fill
+// the disk is refused.
+inline constexpr qint64 kTailleMaxLeconParDefautMo = 2048;
+
 struct Reglages {
     QString IdentifiantAppli; // [APPLI]
     QString TitreApplication; // [NOM_APPLI]
@@ -46,6 +50,7 @@ struct Reglages {
     QString CleUtilisateur = QString::fromLatin1(kCleUtilisateurParDefaut);
     QString CleCours = QString::fromLatin1(kCleCoursParDefaut);
     QString CodeSecurite = QString::fromLatin1(kCodeSecuriteParDefaut);
+    qint64 TailleMaxLeconMo = kTailleMaxLeconParDefautMo;
 };
 
 struct FicheUtilisateur {

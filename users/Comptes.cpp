@@ -1,6 +1,7 @@
 #include "users/Comptes.h"
 
 #include "platform/MotDePasse.h"
+#include "platform/VerrouPartage.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
@@ -8,11 +9,35 @@
 #include <QDir>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 QString FichierUtilisateur(const QString& nomFichier) {
     return G().dossiers.Bilans + nomFichier + QStringLiteral(".txt");
+}
+
+// The name whose lock guards the accounts as a whole (registrations, author codes).
+QString FichierComptes() {
+    return G().dossiers.Bilans + QStringLiteral("comptes");
+}
+
+void Avertit(const QString& texte) {
+    LesMessages().Affiche(IconeMessage::Attention, G().reglages.TitreApplication, texte);
+}
+
+QString DossierOccupe() {
+    return QStringLiteral("Le dossier des bilans est occupé par un autre poste : le compte n'a pas été "
+                          "enregistré.") +
+           kFinLigne + QStringLiteral("Réessayez dans un instant.");
+}
+
+// Rewrites the signed-in user's record from what is on disk now, under the file's lock: the records
+// and keys another computer appended meanwhile are kept.
+bool ReecritFichierUtilisateur(const std::function<QString(const QString&)>& change) {
+    const QString fichier = FichierUtilisateur(G().Fiche.NomFichier);
+    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
+    return verrou.PeutEcrire() && EcritFichierTrie(fichier, change(LitFichier(fichier)));
 }
 
 } // namespace
@@ -56,34 +81,61 @@ void ChargeUtilisateur(const QString& nomFichier) {
     fiche.CodeAuteur = LitCle(QStringLiteral("[IDA]"), texte);
 }
 
-bool SauveUtilisateur() {
+bool SauveUtilisateur(const Hachage& hache) {
     auto& fiche = G().Fiche;
     if (!fiche.MotDePasse.isEmpty()) {
-        fiche.MotDePasseStocke = plateforme::HacheMotDePasse(fiche.MotDePasse);
+        const QString hacheDuMotDePasse = hache(fiche.MotDePasse);
+        if (hacheDuMotDePasse.isEmpty()) {
+            // An account saved without its password would open to anybody.
+            Avertit(QStringLiteral("Le mot de passe n'a pas pu être protégé : le compte n'a pas été "
+                                   "enregistré.") +
+                    kFinLigne + QStringLiteral("Réessayez ; si cela recommence, prévenez l'administrateur."));
+            return false;
+        }
+        fiche.MotDePasseStocke = hacheDuMotDePasse;
         fiche.MotDePasse.clear();
     }
-    QString texte;
-    texte = EcritCle(QStringLiteral("[ID]"), texte, fiche.Identifiant);
-    texte = EcritCle(QStringLiteral("[MOP]"), texte, fiche.MotDePasseStocke);
-    texte = EcritCle(QStringLiteral("[ISA]"), texte, fiche.EstAdmin ? QStringLiteral("1") : QString());
-    texte = EcritCle(QStringLiteral("[IDA]"), texte, fiche.CodeAuteur);
+    // The check that the identifier is free and the save go together: two computers registering the
+    // same identifier at once would otherwise both find it free.
+    const plateforme::VerrouPartage verrouComptes(plateforme::VerrouDe(FichierComptes()));
+    if (!verrouComptes.PeutEcrire()) {
+        Avertit(DossierOccupe());
+        return false;
+    }
     if (fiche.NomFichier.isEmpty()) {
+        const QStringList index = IndexUtilisateurs();
+        if (TrouveIdentifiant(index, fiche.Identifiant) >= 0) {
+            Avertit(QStringLiteral("L'identifiant « ") + fiche.Identifiant +
+                    QStringLiteral(" » vient d'être pris sur un autre poste.") + kFinLigne +
+                    QStringLiteral("Choisissez-en un autre."));
+            return false;
+        }
+        if (!fiche.CodeAuteur.isEmpty() && CodeAuteurExiste(index, fiche.CodeAuteur)) {
+            Avertit(QStringLiteral("Le code auteur « ") + fiche.CodeAuteur +
+                    QStringLiteral(" » vient d'être pris sur un autre poste.") + kFinLigne +
+                    QStringLiteral("Choisissez-en un autre."));
+            return false;
+        }
         const QString nom = NomUnique(G().dossiers.Bilans,
                                       QStringLiteral("USR_") + NumeroDuJour() + QStringLiteral("??.txt"));
         fiche.NomFichier = nom.chopped(4);
     }
-    if (fiche.NomFichier.isEmpty() || !EcritFichierTrie(FichierUtilisateur(fiche.NomFichier), texte)) {
-        LesMessages().Affiche(
-            IconeMessage::Attention, G().reglages.TitreApplication,
-            QStringLiteral("Le compte n'a pas pu être enregistré dans le dossier des bilans :") + kFinLigne +
-                G().dossiers.Bilans + kFinLigne +
+    const auto valeurs = [&](QString texte) {
+        texte = EcritCle(QStringLiteral("[ID]"), texte, fiche.Identifiant);
+        texte = EcritCle(QStringLiteral("[MOP]"), texte, fiche.MotDePasseStocke);
+        texte = EcritCle(QStringLiteral("[ISA]"), texte, fiche.EstAdmin ? QStringLiteral("1") : QString());
+        return EcritCle(QStringLiteral("[IDA]"), texte, fiche.CodeAuteur);
+    };
+    if (fiche.NomFichier.isEmpty() || !ReecritFichierUtilisateur(valeurs)) {
+        Avertit(QStringLiteral("Le compte n'a pas pu être enregistré dans le dossier des bilans :") +
+                kFinLigne + G().dossiers.Bilans + kFinLigne +
                 QStringLiteral("Vérifiez que ce dossier existe et qu'il est accessible en écriture."));
         return false;
     }
     return true;
 }
 
-bool MotDePasseReconnu(const QString& tape) {
+bool MotDePasseReconnu(const QString& tape, const Hachage& hache) {
     auto& fiche = G().Fiche;
     if (plateforme::EstUnHache(fiche.MotDePasseStocke)) {
         return plateforme::VerifieMotDePasse(fiche.MotDePasseStocke, tape);
@@ -91,12 +143,13 @@ bool MotDePasseReconnu(const QString& tape) {
     if (Dechiffre(fiche.MotDePasseStocke, G().reglages.CleUtilisateur) != tape) {
         return false;
     }
-    // Re-store the older enciphered password as a hash, keeping everything else of the record.
-    const QString fichier = FichierUtilisateur(fiche.NomFichier);
-    const QString hache = plateforme::HacheMotDePasse(tape);
-    if (!hache.isEmpty() &&
-        EcritFichierTrie(fichier, EcritCle(QStringLiteral("[MOP]"), LitFichier(fichier), hache))) {
-        fiche.MotDePasseStocke = hache;
+    // Re-store the older enciphered password as a hash; when that cannot be done, it stays as it was
+    // and the next sign-in tries again.
+    const QString hacheDuMotDePasse = hache(tape);
+    if (!hacheDuMotDePasse.isEmpty() && ReecritFichierUtilisateur([&](const QString& texte) {
+            return EcritCle(QStringLiteral("[MOP]"), texte, hacheDuMotDePasse);
+        })) {
+        fiche.MotDePasseStocke = hacheDuMotDePasse;
     }
     return true;
 }

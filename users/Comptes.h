@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/MotDePasse.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // User accounts: one "USR_*.txt" record per user in the results folder, and the index built from
 // them for look-ups.
@@ -17,12 +21,19 @@ bool CodeAuteurExiste(const QStringList& index, const QString& code);
 
 // Fills the signed-in user from a record file name (with ".txt").
 void ChargeUtilisateur(const QString& nomFichier);
-// Writes the signed-in user's new record (a new file name is drawn when it has none). A password
-// typed in clear is stored as a hash. Returns false, after telling the user, when it cannot be written.
-bool SauveUtilisateur();
+// How a password typed in clear becomes the stored hash; "" when it could not be made. Tests pass a
+// failing one.
+using Hachage = std::function<QString(const QString&)>;
+
+// Writes the signed-in user's record, keeping whatever else the file already holds (records, keys of
+// the management screen). A new account (no file name yet) is checked, under the accounts' lock,
+// against the identifiers and author codes saved meanwhile by other computers, and gets a new file
+// name. A password typed in clear is stored as a hash; when hashing fails nothing is saved. Returns
+// false, after telling the user, when it cannot be written.
+bool SauveUtilisateur(const Hachage& hache = plateforme::HacheMotDePasse);
 // Checks a typed password against the signed-in user's stored one; a password still stored in the
 // older enciphered form is re-stored as a hash after a successful check.
-bool MotDePasseReconnu(const QString& tape);
+bool MotDePasseReconnu(const QString& tape, const Hachage& hache = plateforme::HacheMotDePasse);
 
 // An author code as stored: accents folded, capitals, trimmed.
 QString CodeAuteurNormalise(const QString& code);

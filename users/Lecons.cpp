@@ -35,12 +35,23 @@ QString CleEcran(int numero) {
     return u'[' + QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')) + u']';
 }
 
-void LanceLecon(const QString& archive, QWidget* parent) {
+bool LanceLecon(const QString& archive, QWidget* parent) {
+    bool ouverte = false;
     {
         const CurseurOccupe occupe;
-        DecompresseModule(G().dossiers.Tampon, archive);
+        ouverte = DecompresseModule(G().dossiers.Tampon, archive) &&
+                  FichierExiste(G().dossiers.Tampon + kNomScript);
+    }
+    if (!ouverte) {
+        // Nothing plays and no record is written: an empty record would count as a lesson done.
+        LesMessages().Affiche(IconeMessage::Attention, G().reglages.TitreApplication,
+                              QStringLiteral("Cette leçon ne peut pas être ouverte : son archive est "
+                                             "absente, abîmée ou trop volumineuse.") +
+                                  kFinLigne + QStringLiteral("Prévenez votre enseignant."));
+        return false;
     }
     JoueLecon(parent);
+    return true;
 }
 
 void JoueLecon(QWidget* parent) {

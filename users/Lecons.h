@@ -11,8 +11,10 @@ class QWidget;
 QString ArchiveDeLecon(const QString& ligneLecon);
 
 // Unpacks the archive into DossierTampon (emptied first; an archive that cannot be read leaves it
-// empty) and plays the lesson. The start window then shows its state 13 again.
-void LanceLecon(const QString& archive, QWidget* parent = nullptr);
+// empty) and plays the lesson. The start window then shows its state 13 again. When the archive
+// is missing, damaged, refused or holds no "script.dat", the pupil is told that the lesson cannot
+// be opened: nothing plays and no record is written (false).
+bool LanceLecon(const QString& archive, QWidget* parent = nullptr);
 
 // Plays the lesson of DossierTampon: every screen [00], [01], ... of "script.dat" up to the first
 // missing number, each in the window its prefix registers (core/TypesEcrans.h) opened through

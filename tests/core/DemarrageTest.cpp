@@ -138,3 +138,20 @@ TEST_F(Demarrage, EmplacementALaRacine) {
     VerifieEmplacement();
     EXPECT_EQ(messages->messages.size(), 1);
 }
+
+TEST_F(Demarrage, TailleMaximaleDUneLecon) {
+    const std::pair<QByteArray, qint64> cas[] = {
+        {"", kTailleMaxLeconParDefautMo},
+        {"[TAILLE_MAX_LECON]500\r\n", 500},
+        {"[TAILLE_MAX_LECON] 64 \r\n", 64},
+        {"[TAILLE_MAX_LECON]0\r\n", kTailleMaxLeconParDefautMo},
+        {"[TAILLE_MAX_LECON]beaucoup\r\n", kTailleMaxLeconParDefautMo},
+        {"[TAILLE_MAX_LECON]-3\r\n", kTailleMaxLeconParDefautMo},
+    };
+    for (const auto& [parametres, attendu] : cas) {
+        Parametres("[NOM_APPLI]Quillane4\r\n" + parametres);
+        ChargeParametresInstallation(programme);
+        EXPECT_EQ(G().reglages.TailleMaxLeconMo, attendu) << parametres.constData();
+    }
+    EXPECT_EQ(kTailleMaxLeconParDefautMo, 2048);
+}

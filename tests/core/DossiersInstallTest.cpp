@@ -102,3 +102,38 @@ TEST_F(FenetreDossiersInstall, AnnulerNEcritRien) {
     EXPECT_EQ(arrets, 0);
     EXPECT_EQ(fenetre.result(), QDialog::Rejected);
 }
+
+// The unpacking folder is emptied at every lesson: a choice that would empty a folder of value is
+// refused with its reason, and nothing is written.
+TEST_F(FenetreDossiersInstall, UnTamponQuiEffaceraitUnDossierDeValeurEstRefuse) {
+    const QByteArray avant = LitOctets(G().dossiers.Ressources + u"param.txt"_s);
+    const std::pair<QString, QString> cas[] = {
+        {u"{App}"_s, u"c'est le dossier du programme"_s},
+        {u"{App}\\.."_s, u"il contient le dossier du programme"_s},
+        {u"{App}\\bilan\\"_s, u"c'est le dossier des bilans choisi ici"_s},
+        {u"S\\"_s, u"c'est le dossier des documents utilisateur choisi ici"_s},
+        {u"/"_s, u"c'est la racine d'un disque"_s},
+    };
+    DossiersInstall fenetre;
+    fenetre.show();
+    for (const auto& [tampon, raison] : cas) {
+        messages->messages.clear();
+        fenetre.Saisie(2)->setText(tampon);
+        QTest::mouseClick(fenetre.Bouton("Btn_Ok"), Qt::LeftButton);
+        ASSERT_EQ(messages->messages.size(), 1) << tampon.toStdString();
+        EXPECT_EQ(messages->messages[0].icone, IconeMessage::Erreur);
+        EXPECT_EQ(messages->messages[0].texte,
+                  u"Ce dossier ne peut pas servir de tampon de décompression : "_s + raison +
+                      u".\r\nTout ce qu'il contient directement est effacé à chaque leçon ouverte.\r\n"
+                      u"Choisissez un dossier réservé à cet usage."_s);
+        EXPECT_EQ(LitOctets(G().dossiers.Ressources + u"param.txt"_s), avant);
+        EXPECT_EQ(arrets, 0);
+    }
+    // A folder of its own is taken.
+    messages->messages.clear();
+    fenetre.Saisie(2)->setText(u"{App}\\Tampon\\"_s);
+    QTest::mouseClick(fenetre.Bouton("Btn_Ok"), Qt::LeftButton);
+    EXPECT_EQ(LitCleFichier(u"[DECOMPRESSION]"_s, G().dossiers.Ressources + u"param.txt"_s),
+              u"{App}\\Tampon\\"_s);
+    EXPECT_EQ(arrets, 1);
+}

@@ -1,6 +1,8 @@
 #include "users/Lecons.h"
 #include "users/Cours.h"
 
+#include "modules/C_EncapsulationZIP.h"
+#include "tests/modules/OutilsArchives.h"
 #include "tests/users/Lecon.h"
 #include "users/Bilans.h"
 
@@ -207,28 +209,38 @@ TEST_F(JoueLeconTest, AjoutImpossibleSignaleEtLaSuiteContinue) {
 
 class LanceLeconTest : public TestLecon {};
 
-TEST_F(LanceLeconTest, ArchiveIlisibleDonneUnBilanSansTitre) {
+// A lesson whose archive cannot give its screens is not a lesson: the pupil is told so, nothing plays
+// and no record (which would count as a lesson done) is written.
+TEST_F(LanceLeconTest, UneLeconQuiNePeutPasSOuvrirNeSeJouePas) {
     ConnecteEleve();
-    // What the previous lesson left in the buffer must not be played again.
-    EcritScript(u"Ancienne leçon"_s, {u"[00]Un|TRO_A.txt"_s});
-    const QString archive = G().CoursCourant + u"mod/MOD_ELO_B16AK7X9.zip"_s;
-    ASSERT_TRUE(EcritOctets(archive, "PK\x03\x04 abîmée"));
+    const QString sources = Chemin(u"sources"_s) + u'/';
+    const QString mod = G().CoursCourant + u"mod/"_s;
+    ASSERT_TRUE(EcritOctets(mod + u"MOD_abime.zip"_s, "PK\x03\x04 abîmée"));
+    EcritArbre(sources + u"sans_script"_s, {{u"TRO_A.txt"_s, "[TITRE]Seul\r\n"}});
+    ASSERT_TRUE(CompresseDossier(sources + u"sans_script"_s, mod + u"MOD_sans_script.zip"_s));
+    EcritArbre(sources + u"enorme"_s, {{u"script.dat"_s, "[TITRE]Trop\r\n[00]Un|TRO_A.txt\r\n"},
+                                       {u"TRO_A.txt"_s, "[TITRE]Un\r\n"},
+                                       {u"remplissage.bin"_s, QByteArray(3 * 1024 * 1024, '\0')}});
+    ASSERT_TRUE(CompresseDossier(sources + u"enorme"_s, mod + u"MOD_enorme.zip"_s));
+    G().reglages.TailleMaxLeconMo = 2;
 
-    LanceLecon(archive);
+    for (const QString& nom :
+         {u"MOD_abime.zip"_s, u"MOD_absent.zip"_s, u"MOD_sans_script.zip"_s, u"MOD_enorme.zip"_s}) {
+        messages->messages.clear();
+        // What the previous lesson left in the buffer must not be played again.
+        EcritScript(u"Ancienne leçon"_s, {u"[00]Un|TRO_A.txt"_s});
 
-    EXPECT_EQ(NomsOuverts(), QStringList{u"bilan"_s});
-    EXPECT_TRUE(ouvertures[0].texte.contains(u"              Leçon : \n"_s));
-    EXPECT_EQ(LignesAjoutees(), QList<QByteArray>{"[DAT]2026-03-14|[BAS]Le fran\xE7"
-                                                  "ais en CE2|[MOD]|[DUM]00|"
-                                                  "[ATR]0|[TRO]0|[ERR]0|[HLP]0|[TER]0|[PAS]0|\r"});
-    EXPECT_TRUE(QDir(G().dossiers.Tampon).entryList(QDir::Files).isEmpty());
-}
+        EXPECT_FALSE(LanceLecon(ArchiveDeLecon(LigneDeListe(u"Leçon"_s, nom))));
 
-TEST_F(LanceLeconTest, ArchiveAbsente) {
-    ConnecteEleve();
-    LanceLecon(ArchiveDeLecon(LigneDeListe(u"Disparue"_s, u"MOD_absent.zip"_s)));
-    EXPECT_EQ(NomsOuverts(), QStringList{u"bilan"_s});
-    EXPECT_EQ(LignesAjoutees().size(), 1);
+        EXPECT_EQ(NomsOuverts(), QStringList{}) << nom.toStdString();
+        EXPECT_TRUE(LignesAjoutees().isEmpty()) << nom.toStdString();
+        ASSERT_EQ(messages->messages.size(), 1) << nom.toStdString();
+        EXPECT_EQ(messages->messages[0].texte,
+                  u"Cette leçon ne peut pas être ouverte : son archive est absente, abîmée ou trop "
+                  "volumineuse.\r\nPrévenez votre enseignant."_s);
+        EXPECT_FALSE(QFileInfo::exists(G().dossiers.Tampon + u"script.dat"_s)) << nom.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(G().dossiers.Bilans + u"USR_B16AK7.dat"_s));
 }
 
 class ListesLecons : public TestLecon {};
