@@ -1,6 +1,7 @@
 #include "core/DossiersInstall.h"
 
 #include "regles/Script.h"
+#include "tests/support/AfficheQt.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -123,9 +124,10 @@ TEST_F(FenetreDossiersInstall, UnTamponQuiEffaceraitUnDossierDeValeurEstRefuse) 
         ASSERT_EQ(messages->messages.size(), 1) << tampon.toStdString();
         EXPECT_EQ(messages->messages[0].icone, IconeMessage::Erreur);
         EXPECT_EQ(messages->messages[0].texte,
-                  u"Ce dossier ne peut pas servir de tampon de décompression : "_s + raison +
-                      u".\r\nTout ce qu'il contient directement est effacé à chaque leçon ouverte.\r\n"
-                      u"Choisissez un dossier réservé à cet usage."_s);
+                  QString(u"Ce dossier ne peut pas servir de tampon de décompression : "_s + raison +
+                          u".\r\nTout ce qu'il contient directement est effacé à chaque leçon ouverte.\r\n"
+                          u"Choisissez un dossier réservé à cet usage."_s))
+            << tampon.toStdString();
         EXPECT_EQ(LitOctets(G().dossiers.Ressources + u"param.txt"_s), avant);
         EXPECT_EQ(arrets, 0);
     }

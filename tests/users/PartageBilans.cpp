@@ -10,8 +10,8 @@
 // "verifie" prints "perdus=N dechires=N doubles=N comptes=N" and exits with 0 when no record or error
 // line was lost, torn or doubled and the identifier has exactly one account.
 #include "core/Collecteur.h"
+#include "regles/Globales.h"
 #include "regles/Script.h"
-#include "tests/support/MessagesEnregistres.h"
 #include "tests/users/AjoutConcurrent.h"
 #include "users/Comptes.h"
 
@@ -77,17 +77,26 @@ int Restocke(int nombre) {
     return 0;
 }
 
+// Keeps the last message the program would have shown (no test framework in this program).
+class DernierMessage final : public Messages {
+public:
+    Reponse Affiche(IconeMessage, const QString&, const QString& texte, BoutonsMessage) override {
+        dernier = texte;
+        return Reponse::Non;
+    }
+    QString dernier;
+};
+
 int Inscrit(const QString& identifiant) {
     G().Fiche = FicheUtilisateur{};
     G().Fiche.Identifiant = identifiant;
     if (SauveUtilisateur()) {
         return 0;
     }
-    const auto& messages = static_cast<MessagesEnregistres&>(LesMessages()).messages;
-    const bool pris =
-        !messages.isEmpty() && messages.last().texte.contains(QStringLiteral("vient d'être pris"));
+    const QString& dernier = static_cast<DernierMessage&>(LesMessages()).dernier;
+    const bool pris = dernier.contains(QStringLiteral("vient d'être pris"));
     if (!pris) {
-        std::fprintf(stderr, "%s\n", messages.isEmpty() ? "?" : qUtf8Printable(messages.last().texte));
+        std::fprintf(stderr, "%s\n", dernier.isEmpty() ? "?" : qUtf8Printable(dernier));
     }
     return pris ? 1 : 2;
 }
@@ -156,7 +165,7 @@ int main(int argc, char** argv) {
     if (arguments.size() < 2) {
         return 2;
     }
-    G().services.messages = std::make_unique<MessagesEnregistres>();
+    G().services.messages = std::make_unique<DernierMessage>();
     const QString mode = arguments.takeFirst();
     G().dossiers.Bilans = QDir(arguments.takeFirst()).absolutePath() + QDir::separator();
     if (mode == QStringLiteral("prepare")) {
