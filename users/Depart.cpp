@@ -291,7 +291,13 @@ void Depart::ChoixEtat(int ligne) {
     if (!decision.erreur.isEmpty()) {
         Erreur(decision.erreur);
     }
-    etat_ = Applique(decision) ? decision.suivant : etat_;
+    if (Applique(decision)) {
+        etat_ = decision.suivant;
+    } else if (G().Fiche.NomFichier.isEmpty() &&
+               TrouveIdentifiant(IndexUtilisateurs(), G().Fiche.Identifiant) >= 0) {
+        // Another computer registered the identifier meanwhile: the pupil chooses another one.
+        etat_ = NouvelIdentifiant;
+    }
     AfficheEtat();
 }
 

@@ -397,3 +397,18 @@ TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
     ASSERT_EQ(depart->Etat(), NouveauCours);
     EXPECT_EQ(depart->Saisie()->width(), depart->EtiqSensible(0)->width());
 }
+
+TEST_F(Inscription, IdentifiantPrisEntreTempsSurUnAutrePoste) {
+    Demarre();
+    Clique(1);
+    Saisit(u"Lucie Martin"_s);
+    Clique(1); // no password
+    ASSERT_EQ(depart->Etat(), Role);
+    // Meanwhile another computer of the school registers the same identifier.
+    EcritFichier(programme + u"bilan/USR_AUTRE.txt"_s, u"[ID]lucie martin\r\n"_s);
+    Clique(0); // "Je suis un élève"
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages[0].texte.contains(u"vient d'être pris"_s));
+    EXPECT_EQ(depart->Etat(), NouvelIdentifiant) << "back to choosing an identifier";
+    EXPECT_EQ(Fichiers(), QStringList{u"USR_AUTRE.txt"_s});
+}
