@@ -1,7 +1,5 @@
 #include "regles/TypesEcrans.h"
 
-#include "regles/Script.h"
-
 const TypeEcran* TypeDuPrefixe(const QString& prefixe) {
     for (const auto& type : kTypesEcrans) {
         if (VersQString(type.prefixe) == prefixe) {
@@ -22,9 +20,4 @@ const TypeEcran* TypeDAide(const QString& nomFichier) {
         }
     }
     return nullptr;
-}
-
-OuvertureEcran OuvertureDepuisEchange(const QString& echange) {
-    return {LitCle(QStringLiteral("[NOMFIC]"), echange),
-            EstActif(LitCle(QStringLiteral("[PLEIN_ECRAN]"), echange))};
 }

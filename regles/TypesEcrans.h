@@ -48,6 +48,3 @@ struct OuvertureEcran {
     QString chemin;          // the screen's file, full native path
     bool pleinEcran = false; // asked by the caller; the installation's setting also puts it full screen
 };
-// The exchange string's form of it, as stored windows and the lesson runner write it:
-// "[NOMFIC]" + path, and "[PLEIN_ECRAN]1" on a line of its own.
-OuvertureEcran OuvertureDepuisEchange(const QString& echange);
