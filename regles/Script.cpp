@@ -103,6 +103,59 @@ QString LitCleFichier(const QString& cle, const QString& chemin) {
     return LitCle(cle, LitFichier(chemin));
 }
 
+QStringList LitClesFichier(const QStringList& cles, const QString& chemin) {
+    QStringList valeurs(cles.size());
+    QFile fichier(chemin);
+    if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
+        return valeurs;
+    }
+    // Keys are ASCII: their bytes are their Windows-1252 form. Line ends (CR LF or a lone CR) never
+    // belong to a key, so a key found in the raw bytes stands where LitFichier's text has it.
+    QList<QByteArray> octetsCles;
+    qsizetype plusLongue = 0;
+    for (const QString& cle : cles) {
+        octetsCles.append(VersCp1252(cle));
+        plusLongue = std::max(plusLongue, octetsCles.last().size());
+    }
+    QList<qint64> positions(cles.size(), -1); // where each value starts in the file
+    qsizetype restantes = cles.size();
+    constexpr qint64 kMorceau = 64 * 1024;
+    QByteArray fenetre;
+    qint64 debutFenetre = 0;
+    while (restantes > 0 && !fichier.atEnd()) {
+        // The end of the previous piece stays in front, for a key that straddles two pieces.
+        const qsizetype garde = std::min<qsizetype>(fenetre.size(), plusLongue - 1);
+        debutFenetre += fenetre.size() - garde;
+        fenetre = fenetre.right(garde) + fichier.read(kMorceau);
+        for (qsizetype k = 0; k < cles.size(); ++k) {
+            if (positions[k] >= 0) {
+                continue;
+            }
+            const qsizetype trouve = fenetre.indexOf(octetsCles[k]);
+            if (trouve >= 0) {
+                positions[k] = debutFenetre + trouve + octetsCles[k].size();
+                --restantes;
+            }
+        }
+    }
+    for (qsizetype k = 0; k < cles.size(); ++k) {
+        if (positions[k] < 0 || !fichier.seek(positions[k])) {
+            continue;
+        }
+        QByteArray valeur;
+        while (!fichier.atEnd()) {
+            const QByteArray morceau = fichier.read(4096);
+            const qsizetype fin = morceau.indexOf('\r');
+            valeur += fin < 0 ? morceau : morceau.left(fin);
+            if (fin >= 0) {
+                break;
+            }
+        }
+        valeurs[k] = DepuisCp1252(valeur);
+    }
+    return valeurs;
+}
+
 QString EcritCle(const QString& cle, const QString& texte, const QString& valeur) {
     QString resultat = AvecFinLigne(texte);
     const qsizetype position = resultat.indexOf(cle);

@@ -13,6 +13,11 @@ bool FichierExiste(const QString& chemin);
 QString LitFichier(const QString& chemin);
 QString LitCle(const QString& cle, const QString& texte);
 QString LitCleFichier(const QString& cle, const QString& chemin);
+// Several keys of one file, each read exactly as LitCleFichier reads it (first occurrence, value up
+// to the line end), but from the raw bytes a piece at a time: a pupil's file grows to megabytes of
+// records and signing in needs four keys of it. The file is read once, and no further than the last
+// key found; only the values are converted.
+QStringList LitClesFichier(const QStringList& cles, const QString& chemin);
 QString EcritCle(const QString& cle, const QString& texte, const QString& valeur);
 
 // Whole-file writes are atomic; they return false when the file could not be written.

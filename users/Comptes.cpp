@@ -40,17 +40,22 @@ bool ReecritFichierUtilisateur(const std::function<QString(const QString&)>& cha
     return verrou.PeutEcrire() && EcritFichierTrie(fichier, change(LitFichier(fichier)));
 }
 
+// The keys of an account, in the order the index and the signed-in user take them.
+const QStringList& ClesDuCompte() {
+    static const QStringList cles{QStringLiteral("[ID]"), QStringLiteral("[MOP]"), QStringLiteral("[ISA]"),
+                                  QStringLiteral("[IDA]")};
+    return cles;
+}
+
 } // namespace
 
 QStringList IndexUtilisateurs() {
     QStringList index;
     const QDir bilans(G().dossiers.Bilans);
     for (const auto& nom : bilans.entryList({QStringLiteral("USR_*.txt")}, QDir::Files, QDir::Name)) {
-        const QString texte = LitFichier(bilans.filePath(nom));
-        index.append(LitCle(QStringLiteral("[ID]"), texte) + QStringLiteral("|[MOP]") +
-                     LitCle(QStringLiteral("[MOP]"), texte) + QStringLiteral("|[ISA]") +
-                     LitCle(QStringLiteral("[ISA]"), texte) + QStringLiteral("|[IDA]") +
-                     LitCle(QStringLiteral("[IDA]"), texte) + QStringLiteral("|[NOMFIC]") + nom);
+        const QStringList v = LitClesFichier(ClesDuCompte(), bilans.filePath(nom));
+        index.append(v[0] + QStringLiteral("|[MOP]") + v[1] + QStringLiteral("|[ISA]") + v[2] +
+                     QStringLiteral("|[IDA]") + v[3] + QStringLiteral("|[NOMFIC]") + nom);
     }
     TrieListe(index);
     return index;
@@ -74,11 +79,11 @@ void ChargeUtilisateur(const QString& nomFichier) {
     auto& fiche = G().Fiche;
     fiche = FicheUtilisateur{};
     fiche.NomFichier = nomFichier.endsWith(QStringLiteral(".txt")) ? nomFichier.chopped(4) : nomFichier;
-    const QString texte = LitFichier(FichierUtilisateur(fiche.NomFichier));
-    fiche.Identifiant = LitCle(QStringLiteral("[ID]"), texte);
-    fiche.MotDePasseStocke = LitCle(QStringLiteral("[MOP]"), texte);
-    fiche.EstAdmin = ValeurEntiere(LitCle(QStringLiteral("[ISA]"), texte)) == 1;
-    fiche.CodeAuteur = LitCle(QStringLiteral("[IDA]"), texte);
+    const QStringList v = LitClesFichier(ClesDuCompte(), FichierUtilisateur(fiche.NomFichier));
+    fiche.Identifiant = v[0];
+    fiche.MotDePasseStocke = v[1];
+    fiche.EstAdmin = ValeurEntiere(v[2]) == 1;
+    fiche.CodeAuteur = v[3];
 }
 
 bool SauveUtilisateur(const Hachage& hache) {

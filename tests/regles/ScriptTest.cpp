@@ -169,3 +169,30 @@ TEST_F(Script, AjoutDUneLigne) {
     EXPECT_EQ(LitOctets(chemin), QByteArray("premi\xE8re\r\nseconde\r\n"));
     EXPECT_FALSE(AjouteLigneFichier(Chemin(u"absent/bilan.txt"_s), u"x"_s));
 }
+
+TEST_F(Script, LitClesFichierLitCommeLitCleFichier) {
+    // Files whose keys stand where a piece of the file ends, after lone CR, inside earlier values,
+    // at the end without a line end, or nowhere: every key reads as LitCleFichier reads it.
+    const QStringList cles{u"[ID]"_s, u"[MOP]"_s, u"[ISA]"_s, u"[IDA]"_s};
+    const QByteArray remplissage(65536 - 3, 'x');
+    const QByteArray fichiers[] = {
+        "[ID]L\xE9o\r\n[MOP]$argon2id$abc\r\n[ISA]1\r\n[IDA]LEO\r\n",
+        "[DAT]2026|[MOD]Le\xE7on [ISA]1|\r\n[ID]Zo\xE9\r[ISA]0\r\n",
+        "[IDA]AB\nCD\r\n[ID]X\x81\x8D\x90",
+        remplissage + "[ID]coupe\r\n" + remplissage + "[MO" + "P]au bord",
+        "x" + remplissage + "[IDA]" + QByteArray(70000, 'v') + "\r\n[ID]fin",
+        "",
+        "\r\r\n\n",
+    };
+    int n = 0;
+    for (const QByteArray& octets : fichiers) {
+        const QString chemin = Chemin(u"USR_%1.txt"_s.arg(n++));
+        ASSERT_TRUE(EcritOctets(chemin, octets));
+        const QStringList valeurs = LitClesFichier(cles, chemin);
+        ASSERT_EQ(valeurs.size(), cles.size());
+        for (qsizetype k = 0; k < cles.size(); ++k) {
+            EXPECT_EQ(valeurs[k], LitCleFichier(cles[k], chemin)) << n << " " << cles[k].toStdString();
+        }
+    }
+    EXPECT_EQ(LitClesFichier(cles, Chemin(u"absent.txt"_s)), QStringList(4));
+}
