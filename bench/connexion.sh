@@ -35,7 +35,7 @@ mesure() {
 
 : >"$travail/grep"; : >"$travail/nouveau"; : >"$travail/ancien"; : >"$travail/vide_m"
 for ((i = 0; i < tours; i++)); do
-    mesure grep -m1 -F '[ID]' "$travail"/classe/USR_*.txt >>"$travail/grep"
+    mesure env LC_ALL=C grep -a -m1 -F '[ID]' "$travail"/classe/USR_*.txt >>"$travail/grep"
     mesure "$aide" connexion "$travail/classe" "Élève 0" >>"$travail/nouveau"
     mesure "$aide" connexion "$travail/classe" "Élève 0" ancien >>"$travail/ancien"
     mesure "$aide" connexion "$travail/vide" "Élève 0" >>"$travail/vide_m"
