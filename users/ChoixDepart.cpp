@@ -26,7 +26,7 @@ DecisionDepart Identifie(const SaisieDepart& s, const QString& texte) {
     const int suivant = !ValeurIndex(ligne, QStringLiteral("[MOP]")).isEmpty() ? MotDePasse
                         : auteur                                               ? MenuAuteur
                                                                                : ChoixCours;
-    return Va(suivant, EffetDepart::ChargeCompte, ValeurIndex(ligne, QStringLiteral("[NOMFIC]")));
+    return Va(suivant, EffetDepart::ChargeCompte, ligne);
 }
 
 DecisionDepart PremiereLigne(const SaisieDepart& s) {

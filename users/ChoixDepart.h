@@ -14,7 +14,7 @@ enum class EffetDepart {
     Aucun,
     RetientIdentifiant, // valeur: the new identifier
     RetientMotDePasse,  // valeur: the new password, in clear until the account is saved
-    ChargeCompte,       // valeur: the record's file name; the account is signed in
+    ChargeCompte,       // valeur: the account's line of the index; the account is signed in
     DevientAuteur,      // the security code was right: the author notice, then the author code
     EnregistreEleve,    // saves the account as a pupil; the state stays if that fails
     EnregistreAuteur,   // valeur: the author code; saves the account; the state stays if that fails

@@ -47,22 +47,48 @@ const QStringList& ClesDuCompte() {
     return cles;
 }
 
+// An account's line of the index: its four keys and its file name.
+QString LigneDuCompte(const QDir& bilans, const QString& nom) {
+    const QStringList v = LitClesFichier(ClesDuCompte(), bilans.filePath(nom));
+    return v[0] + QStringLiteral("|[MOP]") + v[1] + QStringLiteral("|[ISA]") + v[2] +
+           QStringLiteral("|[IDA]") + v[3] + QStringLiteral("|[NOMFIC]") + nom;
+}
+
 } // namespace
 
 QStringList IndexUtilisateurs() {
     QStringList index;
     const QDir bilans(G().dossiers.Bilans);
     for (const auto& nom : bilans.entryList({QStringLiteral("USR_*.txt")}, QDir::Files, QDir::Name)) {
-        const QStringList v = LitClesFichier(ClesDuCompte(), bilans.filePath(nom));
-        index.append(v[0] + QStringLiteral("|[MOP]") + v[1] + QStringLiteral("|[ISA]") + v[2] +
-                     QStringLiteral("|[IDA]") + v[3] + QStringLiteral("|[NOMFIC]") + nom);
+        index.append(LigneDuCompte(bilans, nom));
     }
     TrieListe(index);
     return index;
 }
 
+QStringList IndexPourIdentification(const QString& identifiant) {
+    QStringList index;
+    const QDir bilans(G().dossiers.Bilans);
+    for (const auto& nom : bilans.entryList({QStringLiteral("USR_*.txt")}, QDir::Files, QDir::Name)) {
+        index.append(LitClesFichier({QStringLiteral("[ID]")}, bilans.filePath(nom)).constFirst() +
+                     QStringLiteral("|[MOP]|[ISA]|[IDA]|[NOMFIC]") + nom);
+    }
+    TrieListe(index);
+    const int rang = TrouveIdentifiant(index, identifiant);
+    if (rang >= 0) {
+        index[rang] = LigneDuCompte(bilans, NomFichierDeLigne(index[rang]));
+    }
+    return index;
+}
+
 int TrouveIdentifiant(const QStringList& index, const QString& identifiant) {
     return ChercheDansListe(index, identifiant + u'|', true);
+}
+
+QString NomFichierDeLigne(const QString& ligne) {
+    const QString cle = QStringLiteral("|[NOMFIC]");
+    const qsizetype position = ligne.lastIndexOf(cle);
+    return position < 0 ? QString() : ligne.mid(position + cle.size());
 }
 
 QString ValeurIndex(const QString& ligne, const QString& cle) {
@@ -84,6 +110,16 @@ void ChargeUtilisateur(const QString& nomFichier) {
     fiche.MotDePasseStocke = v[1];
     fiche.EstAdmin = ValeurEntiere(v[2]) == 1;
     fiche.CodeAuteur = v[3];
+}
+
+void ChargeUtilisateurDepuisIndex(const QString& ligne) {
+    auto& fiche = G().Fiche;
+    fiche = FicheUtilisateur{};
+    fiche.NomFichier = NomFichierDeLigne(ligne).chopped(4);
+    fiche.Identifiant = ligne.left(ligne.indexOf(QStringLiteral("|[MOP]")));
+    fiche.MotDePasseStocke = ValeurIndex(ligne, QStringLiteral("[MOP]"));
+    fiche.EstAdmin = ValeurEntiere(ValeurIndex(ligne, QStringLiteral("[ISA]"))) == 1;
+    fiche.CodeAuteur = ValeurIndex(ligne, QStringLiteral("[IDA]"));
 }
 
 bool SauveUtilisateur(const Hachage& hache) {

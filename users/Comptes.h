@@ -15,12 +15,19 @@
 QStringList IndexUtilisateurs();
 // The first index line that begins with the identifier and "|", letter case ignored; -1 if none.
 int TrouveIdentifiant(const QStringList& index, const QString& identifiant);
+// What signing in needs, read without going through every file's records: the identifier of each
+// account (its file read up to its [ID]), and the whole line of the account of this identifier.
+QStringList IndexPourIdentification(const QString& identifiant);
+// The record file of an index line: its last field, whatever an older identifier may hold.
+QString NomFichierDeLigne(const QString& ligne);
 // A value of an index line ("[NOMFIC]", "[IDA]", ...).
 QString ValeurIndex(const QString& ligne, const QString& cle);
 bool CodeAuteurExiste(const QStringList& index, const QString& code);
 
 // Fills the signed-in user from a record file name (with ".txt").
 void ChargeUtilisateur(const QString& nomFichier);
+// Fills the signed-in user from its whole line of the index (its file is not read again).
+void ChargeUtilisateurDepuisIndex(const QString& ligne);
 // How a password typed in clear becomes the stored hash; "" when it could not be made. Tests pass a
 // failing one.
 using Hachage = std::function<QString(const QString&)>;

@@ -284,8 +284,10 @@ void Depart::ChoixEtat(int ligne) {
     saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
     saisie.nombreLecons = listeLecons_->count();
     saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
-    if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification || etat_ == CodeAuteur)) {
-        saisie.comptes = IndexUtilisateurs();
+    if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification)) {
+        saisie.comptes = IndexPourIdentification(saisie.texte.trimmed());
+    } else if (ligne == 0 && etat_ == CodeAuteur) {
+        saisie.comptes = IndexUtilisateurs(); // every author code
     }
     const DecisionDepart decision = ::ChoixEtat(saisie);
     if (!decision.erreur.isEmpty()) {
@@ -313,7 +315,7 @@ bool Depart::Applique(const DecisionDepart& decision) {
         fiche.MotDePasse = decision.valeur;
         return true;
     case EffetDepart::ChargeCompte:
-        ChargeUtilisateur(decision.valeur);
+        ChargeUtilisateurDepuisIndex(decision.valeur);
         return true;
     case EffetDepart::DevientAuteur:
         fiche.EstAdmin = true;

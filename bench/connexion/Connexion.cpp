@@ -1,5 +1,5 @@
 // A sign-in as the start window does it, one per process (so from cold memory, as at a school):
-// the accounts index, the identifier looked up, the account loaded. Also lays out a class's
+// the identifiers read, the account's line completed, the account signed in. Also lays out a class's
 // results folder, and can read the accounts the way the program did before keys were read from the
 // raw bytes, for a figure beside it in the same run.
 //   bench_connexion prepare DOSSIER ELEVES RECORDS GRAND_RECORDS
@@ -86,16 +86,15 @@ int main(int argc, char** argv) {
     }
     G().dossiers.Bilans = QDir(args[2]).absolutePath() + u'/';
     const bool ancien = args.size() > 4 && args[4] == u"ancien";
-    const QStringList index = ancien ? IndexAncien() : IndexUtilisateurs();
+    const QStringList index = ancien ? IndexAncien() : IndexPourIdentification(args[3]);
     const int rang = TrouveIdentifiant(index, args[3]);
     if (rang < 0) {
         return 3;
     }
-    const QString nom = ValeurIndex(index[rang], QStringLiteral("[NOMFIC]"));
     if (ancien) {
-        ChargeAncien(nom);
+        ChargeAncien(ValeurIndex(index[rang], QStringLiteral("[NOMFIC]")));
     } else {
-        ChargeUtilisateur(nom);
+        ChargeUtilisateurDepuisIndex(index[rang]);
     }
     return G().Fiche.Identifiant == args[3] ? 0 : 4;
 }

@@ -122,3 +122,24 @@ TEST_F(Comptes, UneFicheReecriteGardeCeQueLeDisqueContient) {
               "[DAT]2026-12-01|[BAS]Cours|[MOD]Un|\r\n[DAT]2026-12-02|[BAS]Cours|[MOD]Deux|\r\n[GRP]CM1\r\n"
               "[ID]\xC9lo\xEFse\r\n[IDA]ELO\r\n[MOP]$argon2id$essai\r\n");
 }
+
+TEST_F(Comptes, IndexPourIdentificationNeLitQueLeNecessaire) {
+    // An account registered before identifiers were checked may hold "|[NOMFIC]" in its
+    // identifier: signing in as it still opens its own file, never the one it names.
+    EcritOctets(G().dossiers.Bilans + u"USR_A.txt"_s, "[ID]pirate|[NOMFIC]USR_B.txt\r\n[MOP]x\r\n");
+    EcritOctets(G().dossiers.Bilans + u"USR_B.txt"_s, "[ID]Victime\r\n[MOP]secret\r\n[ISA]1\r\n");
+    const QStringList index = IndexPourIdentification(u"pirate"_s);
+    ASSERT_EQ(index.size(), 3);
+    const int rang = TrouveIdentifiant(index, u"pirate"_s);
+    ASSERT_GE(rang, 0);
+    EXPECT_EQ(NomFichierDeLigne(index[rang]), u"USR_A.txt"_s);
+    EXPECT_EQ(ValeurIndex(index[rang], u"[MOP]"_s), u"x"_s);
+    // The other accounts are read up to their identifier only.
+    EXPECT_EQ(index[TrouveIdentifiant(index, u"victime"_s)],
+              u"Victime|[MOP]|[ISA]|[IDA]|[NOMFIC]USR_B.txt"_s);
+    ChargeUtilisateurDepuisIndex(index[rang]);
+    EXPECT_EQ(G().Fiche.NomFichier, u"USR_A"_s);
+    EXPECT_EQ(G().Fiche.Identifiant, u"pirate|[NOMFIC]USR_B.txt"_s);
+    EXPECT_EQ(G().Fiche.MotDePasseStocke, u"x"_s);
+    EXPECT_FALSE(G().Fiche.EstAdmin);
+}
