@@ -144,7 +144,9 @@ bool SauveUtilisateur(const Hachage& hache) {
         return false;
     }
     if (fiche.NomFichier.isEmpty()) {
-        const QStringList index = IndexUtilisateurs();
+        // A pupil's registration needs the identifiers only; an author's, every author code too.
+        const QStringList index =
+            fiche.CodeAuteur.isEmpty() ? IndexPourIdentification(fiche.Identifiant) : IndexUtilisateurs();
         if (TrouveIdentifiant(index, fiche.Identifiant) >= 0) {
             Avertit(QStringLiteral("L'identifiant « ") + fiche.Identifiant +
                     QStringLiteral(" » vient d'être pris sur un autre poste.") + kFinLigne +

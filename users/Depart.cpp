@@ -296,7 +296,8 @@ void Depart::ChoixEtat(int ligne) {
     if (Applique(decision)) {
         etat_ = decision.suivant;
     } else if (G().Fiche.NomFichier.isEmpty() &&
-               TrouveIdentifiant(IndexUtilisateurs(), G().Fiche.Identifiant) >= 0) {
+               TrouveIdentifiant(IndexPourIdentification(G().Fiche.Identifiant), G().Fiche.Identifiant) >=
+                   0) {
         // Another computer registered the identifier meanwhile: the pupil chooses another one.
         etat_ = NouvelIdentifiant;
     }
