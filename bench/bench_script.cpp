@@ -45,6 +45,19 @@ void BM_LitCleFichier(benchmark::State& etat) {
 }
 BENCHMARK(BM_LitCleFichier)->Unit(benchmark::kMillisecond);
 
+// The four keys of an account, three of them absent: the whole file is read, a piece at a time.
+void BM_LitClesFichier(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("USR_fiche.txt"));
+    EcritFichier(chemin, FicheUtilisateur());
+    const QStringList cles{QStringLiteral("[ID]"), QStringLiteral("[MOP]"), QStringLiteral("[ISA]"),
+                           QStringLiteral("[IDA]")};
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(LitClesFichier(cles, chemin));
+    }
+}
+BENCHMARK(BM_LitClesFichier)->Unit(benchmark::kMillisecond);
+
 void BM_EcritCle(benchmark::State& etat) {
     const QString texte = FicheUtilisateur();
     for (auto _ : etat) {

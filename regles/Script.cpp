@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -127,14 +128,31 @@ QStringList LitClesFichier(const QStringList& cles, const QString& chemin) {
         const qsizetype garde = std::min<qsizetype>(fenetre.size(), plusLongue - 1);
         debutFenetre += fenetre.size() - garde;
         fenetre = fenetre.right(garde) + fichier.read(kMorceau);
-        for (qsizetype k = 0; k < cles.size(); ++k) {
-            if (positions[k] >= 0) {
-                continue;
+        // One pass over the piece: every key starts with "[", so only those places are compared.
+        const char* const debut = fenetre.constData();
+        const char* const fin = debut + fenetre.size();
+        for (const char* p = debut; restantes > 0 && p < fin; ++p) {
+            p = static_cast<const char*>(std::memchr(p, '[', static_cast<std::size_t>(fin - p)));
+            if (p == nullptr) {
+                break;
             }
-            const qsizetype trouve = fenetre.indexOf(octetsCles[k]);
-            if (trouve >= 0) {
-                positions[k] = debutFenetre + trouve + octetsCles[k].size();
-                --restantes;
+            for (qsizetype k = 0; k < cles.size(); ++k) {
+                const QByteArray& cle = octetsCles[k];
+                if (positions[k] < 0 && fin - p >= cle.size() &&
+                    std::memcmp(p, cle.constData(), static_cast<std::size_t>(cle.size())) == 0) {
+                    positions[k] = debutFenetre + (p - debut) + cle.size();
+                    --restantes;
+                }
+            }
+        }
+        // A key in another form (LitCle accepts it, with a warning) is searched on its own.
+        for (qsizetype k = 0; k < cles.size(); ++k) {
+            if (positions[k] < 0 && !octetsCles[k].startsWith('[')) {
+                const qsizetype trouve = fenetre.indexOf(octetsCles[k]);
+                if (trouve >= 0) {
+                    positions[k] = debutFenetre + trouve + octetsCles[k].size();
+                    --restantes;
+                }
             }
         }
     }

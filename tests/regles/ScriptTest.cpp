@@ -195,4 +195,8 @@ TEST_F(Script, LitClesFichierLitCommeLitCleFichier) {
         }
     }
     EXPECT_EQ(LitClesFichier(cles, Chemin(u"absent.txt"_s)), QStringList(4));
+    // Keys may share their start and stand one right after another.
+    ASSERT_TRUE(EcritOctets(Chemin(u"serre.txt"_s), "x[IDA]A[ID]B[ISA]C"));
+    EXPECT_EQ(LitClesFichier({u"[ID]"_s, u"[IDA]"_s, u"[ISA]"_s}, Chemin(u"serre.txt"_s)),
+              (QStringList{u"B[ISA]C"_s, u"A[ID]B[ISA]C"_s, u"C"_s}));
 }
