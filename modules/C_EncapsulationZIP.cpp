@@ -103,6 +103,11 @@ bool CreeSousDossiers(QString& chemin, const QStringList& parties) {
     return true;
 }
 
+// [TAILLE_MAX_LECON] in bytes.
+std::uint64_t TailleMaxLecon() {
+    return static_cast<std::uint64_t>(std::max<qint64>(G().reglages.TailleMaxLeconMo, 0)) * 1024 * 1024;
+}
+
 } // namespace
 
 bool VideDossier(const QString& dossier) {
@@ -147,9 +152,7 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
     if (racine.isEmpty() || !zip.Ouvre() || zip.EntreesSeChevauchent()) {
         return false;
     }
-    const auto reglage =
-        static_cast<std::uint64_t>(std::max<qint64>(G().reglages.TailleMaxLeconMo, 0)) * 1024 * 1024;
-    std::uint64_t reste = LimiteDecompression(reglage, QStorageInfo(racine).bytesAvailable());
+    std::uint64_t reste = LimiteDecompression(TailleMaxLecon(), QStorageInfo(racine).bytesAvailable());
     bool complet = true;
     QStringList ecrits;
     for (const auto& entree : zip.Entrees()) {
@@ -183,6 +186,24 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
         complet = complet && extraction == plateforme::Extraction::Faite;
     }
     return complet;
+}
+
+QByteArray LitFichierDuModule(const QString& archive, const QString& nom) {
+    plateforme::ccZip zip(archive);
+    if (!zip.Ouvre() || zip.EntreesSeChevauchent()) {
+        return {};
+    }
+    // Unpacking writes the entries in order, so the last one that lands under this name is the file.
+    const auto& entrees = zip.Entrees();
+    const auto trouvee = std::find_if(entrees.rbegin(), entrees.rend(), [&](const plateforme::EntreeZip& e) {
+        return !e.dossier && !e.lien && !e.chiffree && PartiesSures(NomDEntree(e)) == QStringList{nom};
+    });
+    QByteArray octets;
+    std::uint64_t reste = TailleMaxLecon();
+    if (trouvee != entrees.rend()) {
+        zip.LitEnMemoire(*trouvee, octets, reste);
+    }
+    return octets;
 }
 
 bool CompresseDossier(const QString& dossier, const QString& archive) {

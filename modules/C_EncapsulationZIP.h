@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +33,11 @@ std::uint64_t LimiteDecompression(std::uint64_t reglage, std::int64_t libre);
 // False when the archive could not be read or was refused (the folder is then left empty), when the
 // folder could not be emptied, or when an entry was skipped or damaged.
 bool DecompresseModule(const QString& dossier, const QString& archive);
+
+// The bytes of the file the archive would unpack under this name at the top of the folder, read
+// straight from the archive with the same name rules and size limit; nothing is written. Empty when
+// there is no such file or the archive is refused.
+QByteArray LitFichierDuModule(const QString& archive, const QString& nom);
 
 // Packs every file of the folder and of its subfolders into the archive, under its file name alone.
 // A name met again deeper in the tree is left out: the files of the folder itself come first. The

@@ -54,14 +54,13 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
     bool ecrit;
     {
         const CurseurOccupe occupe;
-        const QString tampon = G().dossiers.Tampon;
-        // Without an unpacking folder no title can be read (and the working folder is not one).
-        const QString script = tampon.isEmpty() ? QString() : QDir(tampon).filePath(kNomScript);
         QStringList lignes;
-        // The pattern ignores case: courses made on Windows may hold "Mod_x.ZIP".
+        // The pattern ignores case: courses made on Windows may hold "Mod_x.ZIP". Only the
+        // description is read, where it lies in each archive: the unpacking folder is left alone.
         for (const auto& fichier : mod.entryList({QStringLiteral("MOD*.zip")}, QDir::Files)) {
-            DecompresseModule(tampon, mod.filePath(fichier));
-            lignes.append(LigneIndexModule(fichier, LitCleFichier(QStringLiteral("[TITRE]"), script)));
+            const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript);
+            lignes.append(
+                LigneIndexModule(fichier, LitCle(QStringLiteral("[TITRE]"), TexteDuFichier(script))));
         }
         TrieListe(lignes);
         ecrit = EcritListe(chemin, lignes);

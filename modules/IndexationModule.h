@@ -21,8 +21,9 @@ LigneIndex LitLigneIndex(const QString& ligne);
 // index is created. An empty file name does nothing. False when the index could not be written.
 bool IndexationModule(const QString& dossierMod, const QString& fichier, const QString& titre);
 
-// Rebuilds the index of the course from the archives "MOD*.zip" of its "mod" folder, each unpacked
-// into the unpacking folder to read its title (the folder keeps the last one). An archive that
-// cannot be read stays listed with an empty title. Ends with "Réindexation terminée", or says that
-// the index could not be written (and returns false), in a message titled titreFenetre.
+// Rebuilds the index of the course from the archives "MOD*.zip" of its "mod" folder, the title of
+// each read from its description straight out of the archive (LitFichierDuModule): nothing is
+// unpacked. An archive that cannot be read stays listed with an empty title. Ends with "Réindexation
+// terminée", or says that the index could not be written (and returns false), in a message titled
+// titreFenetre.
 bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre);

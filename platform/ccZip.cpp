@@ -209,6 +209,40 @@ bool ccZip::Ouvre() {
     return true;
 }
 
+Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste,
+                        const std::function<bool(const char*, std::size_t)>& ecrit) {
+    if (archive_ == nullptr) {
+        return Extraction::Ratee;
+    }
+    zip_file_t* fichier = zip_fopen_index(archive_, entree.index, 0);
+    if (fichier == nullptr) {
+        return Extraction::Ratee;
+    }
+    auto issue = Extraction::Faite;
+    tampon_.resize(kTailleTampon);
+    for (;;) {
+        const zip_int64_t lus = zip_fread(fichier, tampon_.data(), tampon_.size());
+        if (lus <= 0) {
+            // libzip checks the CRC when the end is reached: a damaged entry fails here.
+            issue = lus == 0 ? Extraction::Faite : Extraction::Ratee;
+            break;
+        }
+        if (static_cast<std::uint64_t>(lus) > reste) {
+            issue = Extraction::TropGrande;
+            break;
+        }
+        reste -= static_cast<std::uint64_t>(lus);
+        if (!ecrit(tampon_.data(), static_cast<std::size_t>(lus))) {
+            issue = Extraction::Ratee;
+            break;
+        }
+    }
+    if (zip_fclose(fichier) != 0 && issue == Extraction::Faite) {
+        issue = Extraction::Ratee;
+    }
+    return issue;
+}
+
 Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::uint64_t& reste) {
     if (archive_ == nullptr) {
         return Extraction::Ratee;
@@ -223,40 +257,28 @@ Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::u
     if (fd < 0) {
         return Extraction::Ratee;
     }
-    zip_file_t* fichier = zip_fopen_index(archive_, entree.index, 0);
-    bool reussi = fichier != nullptr;
-    bool tropGrande = false;
-    if (reussi) {
-        tampon_.resize(kTailleTampon);
-        for (;;) {
-            const zip_int64_t lus = zip_fread(fichier, tampon_.data(), tampon_.size());
-            if (lus <= 0) {
-                // libzip checks the CRC when the end is reached: a damaged entry fails here.
-                reussi = lus == 0;
-                break;
-            }
-            if (static_cast<std::uint64_t>(lus) > reste) {
-                reussi = false;
-                tropGrande = true;
-                break;
-            }
-            reste -= static_cast<std::uint64_t>(lus);
-            if (!EcritTout(fd, tampon_.data(), static_cast<std::size_t>(lus))) {
-                reussi = false;
-                break;
-            }
-        }
-        if (zip_fclose(fichier) != 0) {
-            reussi = false;
-        }
+    auto issue = Verse(entree, reste, [fd](const char* octets, std::size_t taille) {
+        return EcritTout(fd, octets, taille);
+    });
+    if (::close(fd) != 0 && issue == Extraction::Faite) {
+        issue = Extraction::Ratee;
     }
-    if (::close(fd) != 0) {
-        reussi = false;
-    }
-    if (!reussi) {
+    if (issue != Extraction::Faite) {
         ::unlink(nom.constData());
     }
-    return reussi ? Extraction::Faite : (tropGrande ? Extraction::TropGrande : Extraction::Ratee);
+    return issue;
+}
+
+Extraction ccZip::LitEnMemoire(const EntreeZip& entree, QByteArray& octets, std::uint64_t& reste) {
+    octets.clear();
+    const auto issue = Verse(entree, reste, [&octets](const char* morceau, std::size_t taille) {
+        octets.append(morceau, static_cast<qsizetype>(taille));
+        return true;
+    });
+    if (issue != Extraction::Faite) {
+        octets.clear();
+    }
+    return issue;
 }
 
 bool ccZip::Ecrit(const QList<FichierAPaquer>& fichiers, int niveau) {

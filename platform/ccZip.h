@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct zip;
@@ -59,6 +60,9 @@ public:
     // takes the bytes actually written from `reste` (whatever the entry declares). On any failure
     // (damaged data, full disk, more than `reste`) no partial file is left.
     Extraction Extrait(const EntreeZip& entree, const QString& chemin, std::uint64_t& reste);
+    // The same into memory, for a small entry read where it lies: nothing is written to disk, and
+    // `octets` is empty on any failure.
+    Extraction LitEnMemoire(const EntreeZip& entree, QByteArray& octets, std::uint64_t& reste);
 
     // Writes the archive afresh with these files, deflated at the level (0 to 9). libzip writes a
     // temporary file beside the archive and renames it at the end, so a failure leaves any earlier
@@ -67,6 +71,9 @@ public:
 
 private:
     void Ferme();
+    // Streams the entry's bytes to `ecrit`, within `reste`.
+    Extraction Verse(const EntreeZip& entree, std::uint64_t& reste,
+                     const std::function<bool(const char*, std::size_t)>& ecrit);
 
     QString nom_;
     zip* archive_ = nullptr;

@@ -71,7 +71,11 @@ QString LitFichier(const QString& chemin) {
     if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QStringList lignes = LignesDe(DepuisCp1252(fichier.readAll()));
+    return TexteDuFichier(fichier.readAll());
+}
+
+QString TexteDuFichier(const QByteArray& octets) {
+    const QStringList lignes = LignesDe(DepuisCp1252(octets));
     QString texte;
     qsizetype taille = 0;
     for (const auto& l : lignes) {

@@ -11,6 +11,8 @@ inline const QString kFinLigne = QStringLiteral("\r\n");
 bool FichierExiste(const QString& chemin);
 // The whole text, every line (the last one too) followed by CR LF; "" when the file is missing.
 QString LitFichier(const QString& chemin);
+// The same text from a file's bytes already in memory.
+QString TexteDuFichier(const QByteArray& octets);
 QString LitCle(const QString& cle, const QString& texte);
 QString LitCleFichier(const QString& cle, const QString& chemin);
 // Several keys of one file, each read exactly as LitCleFichier reads it (first occurrence, value up

@@ -99,6 +99,7 @@ TEST_F(Indexation, ReindexerRelitChaqueArchive) {
     EcritArbre(Chemin(u"sans_script"_s), {{u"TRO_A.txt"_s, "[TITRE]Écran\r\n"}});
     ASSERT_TRUE(CompresseDossier(Chemin(u"sans_script"_s), QDir(mod).filePath(u"MOD_D.zip"_s)));
     ASSERT_TRUE(IndexationModule(mod, u"MOD_ANCIEN.zip"_s, u"Disparu"_s));
+    EcritArbre(G().dossiers.Tampon, {{u"en_cours.txt"_s, "ouvert"}});
 
     ASSERT_TRUE(ReindexeCours(cours, u"Quillane - Editeur de Modules"_s));
     EXPECT_EQ(
@@ -109,8 +110,49 @@ TEST_F(Indexation, ReindexerRelitChaqueArchive) {
     EXPECT_EQ(messages->messages[0].titre, u"Quillane - Editeur de Modules"_s);
     EXPECT_EQ(messages->messages[0].texte, u"Réindexation terminée"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    // The unpacking folder keeps the last module read.
-    EXPECT_EQ(LitCleFichier(u"[TITRE]"_s, G().dossiers.Tampon + kNomScript), u"Sans souligné"_s);
+    // Nothing was unpacked.
+    EXPECT_EQ(ContenuDossier(G().dossiers.Tampon),
+              (QMap<QString, QByteArray>{{u"en_cours.txt"_s, "ouvert"}}));
+}
+
+// The description is found where unpacking would put it, and only there.
+TEST_F(Indexation, ReindexerLitLaDescriptionQueLaDecompressionPoserait) {
+    struct Cas {
+        const char* archive;
+        std::vector<EntreeOctets> entrees;
+        QString titre;
+    };
+    const std::vector<Cas> cas = {
+        {"MOD_1.zip", {{"./script.dat", "[TITRE]Point\r\n"}}, u"Point"_s},
+        {"MOD_2.zip", {{"sous/script.dat", "[TITRE]Sous-dossier\r\n"}}, {}},
+        {"MOD_3.zip", {{"../script.dat", "[TITRE]Dehors\r\n"}}, {}},
+        {"MOD_4.zip", {{"SCRIPT.DAT", "[TITRE]Majuscules\r\n"}}, {}},
+        {"MOD_5.zip",
+         {{"script.dat", "[TITRE]Premier\r\n"}, {"script.dat", "[TITRE]Dernier\r\n"}},
+         u"Dernier"_s},
+        {"MOD_6.zip", {{"script.dat", "[TITRE]Partagé\r\n"}, {"autre.dat", {}, 3, false, 0}}, {}},
+        {"MOD_7.zip", {{"script.dat", "[TITRE]Caf\xe9 cr\xe8me\r\n"}}, u"Café crème"_s},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(
+            EcritOctets(QDir(mod).filePath(QString::fromLatin1(c.archive)), ArchiveOctetParOctet(c.entrees)));
+    }
+    ASSERT_TRUE(ReindexeCours(cours, u"Modules"_s));
+    QString attendu;
+    for (const auto& c : cas) {
+        attendu += QString::fromLatin1(c.archive) + u"||"_s + c.titre + kFinLigne;
+    }
+    EXPECT_EQ(Index(), attendu);
+}
+
+// A description larger than a lesson may unpack to is not read.
+TEST_F(Indexation, ReindexerRespecteLaTailleMaximale) {
+    G().reglages.TailleMaxLeconMo = 1;
+    const QByteArray grand = "[TITRE]Trop grand\r\n" + QByteArray(1024 * 1024, 'x');
+    ASSERT_TRUE(
+        EcritOctets(QDir(mod).filePath(u"MOD_G.zip"_s), ArchiveOctetParOctet({{"script.dat", grand}})));
+    ASSERT_TRUE(ReindexeCours(cours, u"Modules"_s));
+    EXPECT_EQ(Index(), u"MOD_G.zip||\r\n"_s);
 }
 
 TEST_F(Indexation, ReindexerUnCoursSansModuleVideLIndex) {
