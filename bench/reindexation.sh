@@ -25,7 +25,7 @@ trap 'rm -rf "$travail"' EXIT
 duree() {
     local debut fin
     debut=$(date +%s%N)
-    "$@" >/dev/null
+    "$@" >/dev/null 2>&1
     fin=$(date +%s%N)
     echo $(((fin - debut) / 1000))
 }
@@ -34,9 +34,9 @@ for cours in petites medias; do
     mod="$travail/$cours/mod"
     "$plancher" "$mod"
     cp "$mod/index.txt" "$travail/attendu"
-    "$aide" reindexe "$travail/$cours"
+    "$aide" reindexe "$travail/$cours" 2>/dev/null
     cmp "$travail/attendu" "$mod/index.txt"
-    "$aide" reindexe "$travail/$cours" ancien "$travail/tampon"
+    "$aide" reindexe "$travail/$cours" ancien "$travail/tampon" 2>/dev/null
     cmp "$travail/attendu" "$mod/index.txt"
     : >"$travail/$cours.plancher"; : >"$travail/$cours.nouveau"; : >"$travail/$cours.ancien"
     for ((i = 0; i < tours; i++)); do

@@ -194,9 +194,13 @@ QByteArray LitFichierDuModule(const QString& archive, const QString& nom) {
         return {};
     }
     // Unpacking writes the entries in order, so the last one that lands under this name is the file.
+    // Every name the file may have ends with its bytes, as the name is ASCII and every encoding of
+    // entry names extends ASCII: the others are left without decoding them.
+    const QByteArray fin = nom.toLatin1();
     const auto& entrees = zip.Entrees();
     const auto trouvee = std::find_if(entrees.rbegin(), entrees.rend(), [&](const plateforme::EntreeZip& e) {
-        return !e.dossier && !e.lien && !e.chiffree && PartiesSures(NomDEntree(e)) == QStringList{nom};
+        return !e.dossier && !e.lien && !e.chiffree && e.nomBrut.endsWith(fin) &&
+               PartiesSures(NomDEntree(e)) == QStringList{nom};
     });
     QByteArray octets;
     std::uint64_t reste = TailleMaxLecon();

@@ -35,8 +35,9 @@ std::uint64_t LimiteDecompression(std::uint64_t reglage, std::int64_t libre);
 bool DecompresseModule(const QString& dossier, const QString& archive);
 
 // The bytes of the file the archive would unpack under this name at the top of the folder, read
-// straight from the archive with the same name rules and size limit; nothing is written. Empty when
-// there is no such file or the archive is refused.
+// straight from the archive with the same name rules and size limit; nothing is written. The name
+// is ASCII (a description or a screen file). Empty when there is no such file or the archive is
+// refused.
 QByteArray LitFichierDuModule(const QString& archive, const QString& nom);
 
 // Packs every file of the folder and of its subfolders into the archive, under its file name alone.

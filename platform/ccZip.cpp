@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 
 #include <zip.h>
 
@@ -43,12 +44,69 @@ quint64 Lit(const QByteArray& octets, qsizetype position, int taille) {
     return valeur;
 }
 
-QByteArray LitA(QFile& fichier, quint64 position, qint64 taille) {
-    if (position > static_cast<quint64>(fichier.size()) || !fichier.seek(static_cast<qint64>(position))) {
-        return {};
+// The archive read at given places with plain system calls: a course's reindexing opens thousands
+// of archives, and a buffered file would ask the system for the file's state at every step.
+class LectureBrute {
+public:
+    explicit LectureBrute(const QString& chemin)
+        : fd_(::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC)) {
+        struct stat etat {};
+        if (fd_ >= 0 && ::fstat(fd_, &etat) == 0) {
+            taille_ = etat.st_size;
+        }
     }
-    return fichier.read(taille);
-}
+    ~LectureBrute() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    LectureBrute(const LectureBrute&) = delete;
+    LectureBrute& operator=(const LectureBrute&) = delete;
+
+    qint64 Taille() const { return taille_; }
+    // The whole file when the last piece read holds it; empty otherwise.
+    QByteArray Entier() const {
+        return debutGarde_ == 0 && garde_.size() == taille_ && taille_ > 0 ? garde_ : QByteArray();
+    }
+    // Up to `taille` bytes from `position`; fewer at the end of the file, none past it. What lies
+    // in the last piece read is taken from it: a lesson's archive is often read whole at once.
+    QByteArray LitA(quint64 position, qint64 taille) {
+        if (fd_ < 0 || taille <= 0 || position > static_cast<quint64>(taille_)) {
+            return {};
+        }
+        if (position >= debutGarde_ && position - debutGarde_ <= static_cast<quint64>(garde_.size())) {
+            const auto debut = static_cast<qsizetype>(position - debutGarde_);
+            if (debut + taille <= garde_.size() ||
+                debutGarde_ + garde_.size() == static_cast<quint64>(taille_)) {
+                return garde_.mid(debut, taille);
+            }
+        }
+        QByteArray octets(std::min<qint64>(taille, taille_ - static_cast<qint64>(position)),
+                          Qt::Uninitialized);
+        qsizetype lus = 0;
+        while (lus < octets.size()) {
+            const ssize_t n = ::pread(fd_, octets.data() + lus, static_cast<std::size_t>(octets.size() - lus),
+                                      static_cast<off_t>(position) + lus);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            lus += n;
+        }
+        octets.truncate(lus);
+        garde_ = octets;
+        debutGarde_ = position;
+        return octets;
+    }
+
+private:
+    int fd_;
+    qint64 taille_ = -1;
+    QByteArray garde_;
+    quint64 debutGarde_ = 0;
+};
 
 // Where each entry's local header and data lie, from the central directory: [debut, fin).
 struct Etendue {
@@ -58,14 +116,13 @@ struct Etendue {
 
 // True when the data of two entries overlap. Whatever cannot be read here is left to libzip, which
 // has already opened the archive.
-bool DonneesPartagees(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() < 22) {
+bool DonneesPartagees(LectureBrute& fichier) {
+    if (fichier.Taille() < 22) {
         return false;
     }
-    const qint64 taille = fichier.size();
+    const qint64 taille = fichier.Taille();
     const qint64 debutQueue = std::max<qint64>(0, taille - (22 + 0xFFFF));
-    const QByteArray queue = LitA(fichier, static_cast<quint64>(debutQueue), taille - debutQueue);
+    const QByteArray queue = fichier.LitA(static_cast<quint64>(debutQueue), taille - debutQueue);
     const qsizetype fin = queue.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
     if (fin < 0 || fin + 22 > queue.size()) {
         return false;
@@ -76,7 +133,7 @@ bool DonneesPartagees(const QString& chemin) {
     const quint64 positionFin = static_cast<quint64>(debutQueue + fin);
     quint64 decalage = 0;
     if (fin >= 20 && queue.mid(fin - 20, 4) == QByteArrayLiteral("PK\x06\x07")) {
-        const QByteArray fin64 = LitA(fichier, Lit(queue, fin - 20 + 8, 8), 56);
+        const QByteArray fin64 = fichier.LitA(Lit(queue, fin - 20 + 8, 8), 56);
         if (fin64.size() < 56 || !fin64.startsWith(QByteArrayLiteral("PK\x06\x06"))) {
             return false;
         }
@@ -91,7 +148,7 @@ bool DonneesPartagees(const QString& chemin) {
         decalage = positionFin - tailleRepertoire - debutRepertoire;
     }
     const QByteArray repertoire =
-        LitA(fichier, debutRepertoire + decalage, static_cast<qint64>(tailleRepertoire));
+        fichier.LitA(debutRepertoire + decalage, static_cast<qint64>(tailleRepertoire));
     std::vector<Etendue> etendues;
     qsizetype p = 0;
     for (quint64 i = 0; i < nombre && p + 46 <= repertoire.size(); ++i) {
@@ -124,7 +181,7 @@ bool DonneesPartagees(const QString& chemin) {
             }
             e += 4 + longueur;
         }
-        const QByteArray local = LitA(fichier, position + decalage, 30);
+        const QByteArray local = fichier.LitA(position + decalage, 30);
         if (local.size() < 30 || !local.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
             return false;
         }
@@ -166,13 +223,35 @@ void ccZip::Ferme() {
     }
     entrees_.clear();
     chevauchement_ = false;
+    contenu_.clear();
 }
 
 bool ccZip::Ouvre() {
     Ferme();
+    LectureBrute fichier(nom_);
+    chevauchement_ = DonneesPartagees(fichier);
     int erreur = 0;
-    archive_ = zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+    // A small archive was read whole by that check: libzip reads it from memory rather than open
+    // and read the file again (reindexing a course opens thousands of them).
+    contenu_ = fichier.Entier();
+    zip_error_t erreurSource;
+    zip_error_init(&erreurSource);
+    zip_source_t* source =
+        contenu_.isEmpty()
+            ? nullptr
+            : zip_source_buffer_create(contenu_.constData(), static_cast<zip_uint64_t>(contenu_.size()), 0,
+                                       &erreurSource);
+    if (source != nullptr) {
+        archive_ = zip_open_from_source(source, ZIP_RDONLY, &erreurSource);
+        if (archive_ == nullptr) {
+            zip_source_free(source);
+        }
+    } else {
+        archive_ = zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+    }
+    zip_error_fini(&erreurSource);
     if (archive_ == nullptr) {
+        Ferme();
         return false;
     }
     const zip_int64_t nombre = zip_get_num_entries(archive_, 0);
@@ -205,11 +284,10 @@ bool ccZip::Ouvre() {
             (etat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && etat.encryption_method != ZIP_EM_NONE;
         entrees_.append(entree);
     }
-    chevauchement_ = DonneesPartagees(nom_);
     return true;
 }
 
-Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste,
+Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste, std::span<char> tampon,
                         const std::function<bool(const char*, std::size_t)>& ecrit) {
     if (archive_ == nullptr) {
         return Extraction::Ratee;
@@ -219,9 +297,8 @@ Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste,
         return Extraction::Ratee;
     }
     auto issue = Extraction::Faite;
-    tampon_.resize(kTailleTampon);
     for (;;) {
-        const zip_int64_t lus = zip_fread(fichier, tampon_.data(), tampon_.size());
+        const zip_int64_t lus = zip_fread(fichier, tampon.data(), tampon.size());
         if (lus <= 0) {
             // libzip checks the CRC when the end is reached: a damaged entry fails here.
             issue = lus == 0 ? Extraction::Faite : Extraction::Ratee;
@@ -232,7 +309,7 @@ Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste,
             break;
         }
         reste -= static_cast<std::uint64_t>(lus);
-        if (!ecrit(tampon_.data(), static_cast<std::size_t>(lus))) {
+        if (!ecrit(tampon.data(), static_cast<std::size_t>(lus))) {
             issue = Extraction::Ratee;
             break;
         }
@@ -257,7 +334,8 @@ Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::u
     if (fd < 0) {
         return Extraction::Ratee;
     }
-    auto issue = Verse(entree, reste, [fd](const char* octets, std::size_t taille) {
+    tampon_.resize(kTailleTampon);
+    auto issue = Verse(entree, reste, tampon_, [fd](const char* octets, std::size_t taille) {
         return EcritTout(fd, octets, taille);
     });
     if (::close(fd) != 0 && issue == Extraction::Faite) {
@@ -271,7 +349,10 @@ Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::u
 
 Extraction ccZip::LitEnMemoire(const EntreeZip& entree, QByteArray& octets, std::uint64_t& reste) {
     octets.clear();
-    const auto issue = Verse(entree, reste, [&octets](const char* morceau, std::size_t taille) {
+    // A small entry needs no large buffer (clearing one for each archive would cost more than the
+    // reading).
+    std::array<char, 16 * 1024> tampon;
+    const auto issue = Verse(entree, reste, tampon, [&octets](const char* morceau, std::size_t taille) {
         octets.append(morceau, static_cast<qsizetype>(taille));
         return true;
     });

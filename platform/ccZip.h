@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 struct zip;
@@ -72,7 +73,7 @@ public:
 private:
     void Ferme();
     // Streams the entry's bytes to `ecrit`, within `reste`.
-    Extraction Verse(const EntreeZip& entree, std::uint64_t& reste,
+    Extraction Verse(const EntreeZip& entree, std::uint64_t& reste, std::span<char> tampon,
                      const std::function<bool(const char*, std::size_t)>& ecrit);
 
     QString nom_;
@@ -80,6 +81,7 @@ private:
     QList<EntreeZip> entrees_;
     bool chevauchement_ = false;
     std::vector<char> tampon_;
+    QByteArray contenu_; // a small archive read whole, which libzip reads from memory
 };
 
 } // namespace plateforme
