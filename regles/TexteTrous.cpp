@@ -48,8 +48,8 @@ QList<Trou> AnalyseTrous(const QString& texte) {
 }
 
 bool CompareReponse(const QString& donne, const QString& attendu, Tolerance tolerance) {
-    QString g = donne;
-    QString e = attendu;
+    QString g = FormesTypographiquesSimples(donne);
+    QString e = FormesTypographiquesSimples(attendu);
     if (tolerance.accents) {
         g = SansAccents(g);
         e = SansAccents(e);

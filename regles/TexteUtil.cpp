@@ -48,6 +48,14 @@ bool UnBlocEnPlace(const QString& melange, const QString& texte, int n) {
 
 } // namespace
 
+QString FormesTypographiquesSimples(const QString& texte) {
+    QString resultat = texte;
+    resultat.replace(QChar(u'\u2019'), QChar(u'\''));
+    resultat.replace(QChar(u'\u00A0'), QChar(u' '));
+    resultat.replace(QChar(u'\u202F'), QChar(u' '));
+    return resultat;
+}
+
 QString MelangeBlocs(const QString& texte, int n) {
     if (n <= 0 || texte.isEmpty()) {
         return texte;

@@ -6,6 +6,10 @@
 // Accent folding for tolerant comparison: only the small letters of French are folded; hyphens and
 // apostrophes become spaces.
 QString SansAccents(const QString& texte);
+// The forms a word processor or a pupil's keyboard may type for the same text: the typographic
+// apostrophe and the non-breaking spaces (ordinary and narrow) read as the straight apostrophe and
+// the space. Every typed answer is compared through it, before any tolerance.
+QString FormesTypographiquesSimples(const QString& texte);
 // The text cut into blocks of n characters and shuffled, leaving no block in place when it can.
 QString MelangeBlocs(const QString& texte, int n);
 // The numbers premier to dernier, each on two digits, shuffled.

@@ -188,9 +188,11 @@ void EcranExercice::Clique(int index) {
     }
 }
 
-void EcranExercice::ActionCommencer() {
+void EcranExercice::ActionCommencer(bool avecSon) {
     MontreBouton(RoleBouton::Commencer, false);
-    JoueSonEcran();
+    if (avecSon) {
+        JoueSonEcran();
+    }
     Commence();
     fige_ = false;
     Icones_Actives(true);

@@ -89,8 +89,9 @@ protected:
     virtual bool DeuxiemeMaj() const { return false; }
 
     // --- Services of the frame ---
-    // Commencer's action (also what a player does when it starts at once).
-    void ActionCommencer();
+    // Commencer's action (also what a player does when it starts at once); a player whose sound
+    // plays only on Répéter starts without it.
+    void ActionCommencer(bool avecSon = true);
     // A gesture has solved the whole screen (autocorrection): the frame ends it as finished.
     void EcranReussi();
     void Icones_Actives(bool actif);

@@ -1,6 +1,7 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/ExoQCM.h"
 #include "screens/ExoTrous.h"
 
 namespace {
@@ -18,4 +19,5 @@ template <typename Ecran> FabriqueFenetre FabriqueEcran() {
 // One line per kind of exercise.
 void EnregistreLecteursExercices() {
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
+    EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
 }

@@ -10,17 +10,10 @@
 
 using namespace couleurs_trous;
 
-bool EstActivation(const QKeyEvent* evenement) {
-    return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
-           evenement->key() == Qt::Key_Space;
-}
-
-EtiquetteAPlacer::EtiquetteAPlacer(int index, QWidget* parent) : QLabel(parent), index_(index) {
+EtiquetteAPlacer::EtiquetteAPlacer(int index, QWidget* parent) : ElementActivable(index, parent) {
     setObjectName(QStringLiteral("EtiqAPlacer%1").arg(index));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     Montre(QString(), false);
     colore_ = true;
 }
@@ -37,37 +30,6 @@ void EtiquetteAPlacer::Montre(const QString& legende, bool choisie) {
     palette.setColor(QPalette::Window, choisie ? Magenta : Blanc);
     palette.setColor(QPalette::WindowText, choisie ? Blanc : Marine);
     setPalette(palette);
-}
-
-void EtiquetteAPlacer::mouseReleaseEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint())) {
-        Q_EMIT clique(index_);
-    }
-}
-
-void EtiquetteAPlacer::focusInEvent(QFocusEvent* evenement) {
-    QLabel::focusInEvent(evenement);
-    marque_ = FocusAuClavier(*evenement);
-}
-
-void EtiquetteAPlacer::keyPressEvent(QKeyEvent* evenement) {
-    if (!marque_) {
-        marque_ = true; // the pupil works with the keyboard here
-        update();
-    }
-    if (EstActivation(evenement)) {
-        Q_EMIT clique(index_);
-        evenement->accept();
-        return;
-    }
-    QLabel::keyPressEvent(evenement);
-}
-
-void EtiquetteAPlacer::paintEvent(QPaintEvent* evenement) {
-    QLabel::paintEvent(evenement);
-    if (hasFocus() && marque_) {
-        CadreDeFocus(*this, palette().color(QPalette::WindowText));
-    }
 }
 
 ReserveEtiquettes::ReserveEtiquettes(QWidget& parent) : QObject(&parent), parent_(parent) {}

@@ -1,44 +1,26 @@
 #pragma once
 
 #include "regles/PlacementEtiquettes.h"
+#include "screens/ElementActivable.h"
 
 #include <QLabel>
 #include <QList>
 #include <QObject>
 
-class QKeyEvent;
-
 // What the screens that place labels share on screen: the pool's labels, and the keyboard gestures
 // of places and labels.
 
-// Space and Enter act on a label or a place as a click does.
-bool EstActivation(const QKeyEvent* evenement);
-
 // EtiqAPlacer: a label of the pool, white with navy text, magenta with white text when chosen.
-class EtiquetteAPlacer : public QLabel {
+class EtiquetteAPlacer : public ElementActivable {
     Q_OBJECT
 public:
     EtiquetteAPlacer(int index, QWidget* parent);
-    int Index() const { return index_; }
     void Montre(const QString& legende, bool choisie);
     bool EstChoisie() const { return choisie_; }
-    // The dashed focus frame shows (the focus came from the keyboard).
-    bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
-
-Q_SIGNALS:
-    void clique(int index);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* evenement) override;
-    void focusInEvent(QFocusEvent* evenement) override;
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
 
 private:
-    int index_;
     bool choisie_ = false;
     bool colore_ = false;
-    bool marque_ = false; // the focus frame shows
 };
 
 // The pool of labels, shown as the placing rules say. Identical captions lie on one another: Tab

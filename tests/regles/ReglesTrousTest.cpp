@@ -61,6 +61,15 @@ TEST_F(ReglesTrous, ToleranceDesReponses) {
         {u"peut être"_s, u"peut-être"_s, false, true, true},
         {u"aujourd hui"_s, u"aujourd'hui"_s, false, true, true},
         {u"peut être"_s, u"peut-être"_s, true, false, false},
+        // Typographic forms are the same text, with or without tolerance: the apostrophe a word
+        // processor writes, and the non-breaking spaces (ordinary, narrow) before ; : ! ?
+        {u"l'école"_s, u"l\u2019école"_s, false, false, true},
+        {u"l\u2019ecole"_s, u"l'école"_s, false, true, true},
+        {u"Quoi ?"_s, u"Quoi\u00A0?"_s, false, false, true},
+        {u"Quoi\u202F!"_s, u"Quoi !"_s, false, false, true},
+        {u"« Viens\u00A0»"_s, u"«\u00A0Viens »"_s, false, false, true},
+        {u"Oui ;"_s, u"Oui\u202F;"_s, true, true, true},
+        {u"Quoi?"_s, u"Quoi\u00A0?"_s, false, false, false},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(CompareReponse(c.donne, c.attendu, {c.majuscules, c.accents}), c.juste)

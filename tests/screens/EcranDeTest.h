@@ -18,6 +18,26 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
+
+// Records cues and lets the test look at the screen while one sounds.
+class MediaQuiRegarde final : public Media {
+public:
+    QString JoueSon(const QString& chemin) override {
+        sons.append(chemin);
+        return QStringLiteral("Success");
+    }
+    QString FermeTout() override { return QStringLiteral("Success"); }
+    void JoueCue(const QString& chemin, bool attendre) override {
+        cues.append({chemin, attendre});
+        if (pendantLaCue) {
+            pendantLaCue();
+        }
+    }
+    QStringList sons;
+    QList<std::pair<QString, bool>> cues;
+    std::function<void()> pendantLaCue;
+};
 
 // Clicks the on-screen key that bears this caption.
 inline void CliqueTouche(ClavierEcran& clavier, const QString& legende) {

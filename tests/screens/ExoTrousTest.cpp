@@ -15,21 +15,6 @@ using namespace Qt::StringLiterals;
 using namespace couleurs_trous;
 
 namespace {
-// Records cues and lets the test look at the screen while one sounds.
-class MediaQuiRegarde final : public Media {
-public:
-    QString JoueSon(const QString&) override { return u"Success"_s; }
-    QString FermeTout() override { return u"Success"_s; }
-    void JoueCue(const QString& chemin, bool attendre) override {
-        cues.append({chemin, attendre});
-        if (pendantLaCue) {
-            pendantLaCue();
-        }
-    }
-    QList<std::pair<QString, bool>> cues;
-    std::function<void()> pendantLaCue;
-};
-
 QColor Fond(const QWidget* w) {
     return w->palette().color(QPalette::Base);
 }

@@ -1,0 +1,47 @@
+#include "screens/ElementActivable.h"
+
+#include "core/Controles.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+bool EstActivation(const QKeyEvent* evenement) {
+    return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter ||
+           evenement->key() == Qt::Key_Space;
+}
+
+ElementActivable::ElementActivable(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ElementActivable::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint())) {
+        Q_EMIT clique(index_);
+    }
+}
+
+void ElementActivable::focusInEvent(QFocusEvent* evenement) {
+    QLabel::focusInEvent(evenement);
+    marque_ = FocusAuClavier(*evenement);
+}
+
+void ElementActivable::keyPressEvent(QKeyEvent* evenement) {
+    if (!marque_) {
+        marque_ = true; // the pupil works with the keyboard here
+        update();
+    }
+    if (EstActivation(evenement)) {
+        Q_EMIT clique(index_);
+        evenement->accept();
+        return;
+    }
+    QLabel::keyPressEvent(evenement);
+}
+
+void ElementActivable::paintEvent(QPaintEvent* evenement) {
+    QLabel::paintEvent(evenement);
+    if (CadreDeFocusVisible()) {
+        CadreDeFocus(*this, palette().color(QPalette::WindowText));
+    }
+}
