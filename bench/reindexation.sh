@@ -3,7 +3,8 @@
 # and one of 200 lessons with a 1 MB recorded sound each. Each round runs, one after the other, in
 # turn: lecteur_libzip (the floor: libzip reads only each "script.dat" and writes the same index),
 # the program's reindexing, and the reindexing as it was before (each archive unpacked whole).
-# Checks that the program's index is byte for byte the floor's, then prints the medians.
+# Checks that the program's index is byte for byte the floor's, then prints the medians of the work
+# itself (reindexing runs inside the module editor, already started) and of the whole process.
 # Usage: bash bench/reindexation.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -21,38 +22,40 @@ trap 'rm -rf "$travail"' EXIT
 "$aide" prepare "$travail/petites" 2000 0
 "$aide" prepare "$travail/medias" 200 1024
 
-# Microseconds taken by the command.
-duree() {
-    local debut fin
+# One sample: "process-microseconds operation-microseconds" (the helper prints the latter).
+mesure() {
+    local debut fin operation
     debut=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    operation=$("$@" 2>/dev/null)
     fin=$(date +%s%N)
-    echo $(((fin - debut) / 1000))
+    echo "$(((fin - debut) / 1000)) $operation"
 }
 
 for cours in petites medias; do
     mod="$travail/$cours/mod"
-    "$plancher" "$mod"
+    "$plancher" "$mod" >/dev/null
     cp "$mod/index.txt" "$travail/attendu"
-    "$aide" reindexe "$travail/$cours" 2>/dev/null
+    "$aide" reindexe "$travail/$cours" >/dev/null 2>&1
     cmp "$travail/attendu" "$mod/index.txt"
-    "$aide" reindexe "$travail/$cours" ancien "$travail/tampon" 2>/dev/null
+    "$aide" reindexe "$travail/$cours" ancien "$travail/tampon" >/dev/null 2>&1
     cmp "$travail/attendu" "$mod/index.txt"
     : >"$travail/$cours.plancher"; : >"$travail/$cours.nouveau"; : >"$travail/$cours.ancien"
     for ((i = 0; i < tours; i++)); do
-        duree "$plancher" "$mod" >>"$travail/$cours.plancher"
-        duree "$aide" reindexe "$travail/$cours" >>"$travail/$cours.nouveau"
-        duree "$aide" reindexe "$travail/$cours" ancien "$travail/tampon" >>"$travail/$cours.ancien"
+        mesure "$plancher" "$mod" >>"$travail/$cours.plancher"
+        mesure "$aide" reindexe "$travail/$cours" >>"$travail/$cours.nouveau"
+        mesure "$aide" reindexe "$travail/$cours" ancien "$travail/tampon" >>"$travail/$cours.ancien"
     done
 done
 
-mediane() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-printf '%-28s %14s %12s %12s %10s\n' "" "libzip (ms)" "réindexer" "avant" "rapport"
+mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
+echo "Médianes en ms : le travail (de la lecture du dossier à l'index écrit), puis le processus entier."
+printf '%-26s %-12s %10s %10s %10s %9s\n' "" "" "libzip" "réindexer" "avant" "rapport"
 for cours in petites:"2 000 leçons" medias:"200 leçons, 1 Mo de son"; do
     c="${cours%%:*}"
-    p=$(mediane "$travail/$c.plancher")
-    n=$(mediane "$travail/$c.nouveau")
-    a=$(mediane "$travail/$c.ancien")
-    printf '%-28s %14.1f %12.1f %12.1f %10.2f\n' "${cours#*:}" "$(echo "$p / 1000" | bc -l)" \
-        "$(echo "$n / 1000" | bc -l)" "$(echo "$a / 1000" | bc -l)" "$(echo "$n / $p" | bc -l)"
+    for k in 2:travail 1:processus; do
+        p=$(mediane "$travail/$c.plancher" "${k%%:*}")
+        n=$(mediane "$travail/$c.nouveau" "${k%%:*}")
+        a=$(mediane "$travail/$c.ancien" "${k%%:*}")
+        printf '%-26s %-12s %10s %10s %10s %9.2f\n' "${cours#*:}" "${k#*:}" "$p" "$n" "$a" "$(echo "$n / $p" | bc -l)"
+    done
 done

@@ -1,10 +1,12 @@
 // The floor for reindexing a course: for each "MOD*.zip" of the folder, libzip reads the entry
 // "script.dat" alone into memory and the value of [TITRE] is taken from its bytes; the lines
 // "file||title" are sorted and written in one go, byte for byte the program's index.
+// Prints the microseconds the work took, from listing the folder to the index written.
 //   lecteur_libzip DOSSIER_MOD
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: lecteur_libzip DOSSIER_MOD\n");
         return 2;
     }
+    const auto debut = std::chrono::steady_clock::now();
     const std::string dossier = std::string(argv[1]) + "/";
     DIR* d = opendir(dossier.c_str());
     if (d == nullptr) {
@@ -76,5 +79,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool ecrit = std::fwrite(sortie.data(), 1, sortie.size(), index) == sortie.size();
-    return std::fclose(index) == 0 && ecrit ? 0 : 1;
+    if (std::fclose(index) != 0 || !ecrit) {
+        return 1;
+    }
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    std::printf("%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(duree).count()));
+    return 0;
 }

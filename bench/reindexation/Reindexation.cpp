@@ -2,6 +2,8 @@
 // bench/reindexation.sh to time beside lecteur_libzip. Also lays out the course, and can reindex the
 // way the program did before descriptions were read straight from the archives (each archive unpacked
 // whole), for a figure beside it in the same run.
+// A reindexing prints the microseconds it took, from listing the folder to the index written: in the
+// program it runs inside the module editor, already started.
 //   bench_reindexation prepare COURS LECONS MEDIA_KO
 //   bench_reindexation reindexe COURS [ancien TAMPON]
 #include "modules/C_EncapsulationZIP.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -83,11 +86,15 @@ int main(int argc, char** argv) {
         QDir(QDir(args[2]).filePath(u"source"_s)).removeRecursively();
         return 0;
     }
-    if (args.size() == 3 && args[1] == u"reindexe") {
-        return ReindexeCours(args[2], u"Modules"_s) ? 0 : 1;
-    }
-    if (args.size() == 5 && args[1] == u"reindexe" && args[3] == u"ancien") {
-        return ReindexeAncien(args[2], args[4]) ? 0 : 1;
+    const bool ancien = args.size() == 5 && args[1] == u"reindexe" && args[3] == u"ancien";
+    if ((args.size() == 3 && args[1] == u"reindexe") || ancien) {
+        QElapsedTimer chrono;
+        chrono.start();
+        if (!(ancien ? ReindexeAncien(args[2], args[4]) : ReindexeCours(args[2], u"Modules"_s))) {
+            return 1;
+        }
+        std::printf("%lld\n", static_cast<long long>(chrono.nsecsElapsed() / 1000));
+        return 0;
     }
     std::fprintf(stderr, "usage: bench_reindexation prepare|reindexe ...\n");
     return 2;

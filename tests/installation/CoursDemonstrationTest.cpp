@@ -1,5 +1,5 @@
 // The demonstration course laid out by the build: its description, its lesson index and archives,
-// and every cloze screen of every lesson played to its end by a pupil who knows the answers.
+// and every exercise screen of every lesson played to its end by a pupil who knows the answers.
 #include "core/EtiquetteCliquable.h"
 #include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
@@ -8,6 +8,7 @@
 #include "regles/Script.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoQCM.h"
 #include "screens/ExoTrous.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
@@ -41,7 +42,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 4);
+    ASSERT_EQ(index.size(), 5);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -72,7 +73,7 @@ TEST_F(CoursDemonstration, LesConsignesVouvoientCommeLeProgramme) {
 namespace {
 // Plays one cloze screen to its end with the right answers, as a pupil would: typing each answer,
 // or clicking the right label then its hole.
-void JoueSansFaute(ExoTrous& ecran) {
+void JoueTrous(ExoTrous& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
         QTest::mouseClick(ecran.Btn(0), Qt::LeftButton); // Commencer after the solution shown
     }
@@ -109,6 +110,28 @@ void JoueSansFaute(ExoTrous& ecran) {
         }
     }
 }
+
+// Selects every right answer, then checks.
+void JoueQCM(ExoQCM& ecran) {
+    for (int i = 0; i < ecran.Partie()->Reponses().size(); ++i) {
+        if (GenreDe(ecran.Partie()->Reponses()[i].tag) == GenreReponse::Juste) {
+            QTest::mouseClick(ecran.Reponse(i), Qt::LeftButton);
+        }
+    }
+    QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+}
+
+// Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
+bool JoueSansFaute(QDialog& fenetre) {
+    if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
+        JoueTrous(*trous);
+    } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
+        JoueQCM(*qcm);
+    } else {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
@@ -135,21 +158,22 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
                 EXPECT_TRUE(media.isEmpty() || FichierExiste(QDir(tampon).filePath(media)))
                     << media.toStdString();
             }
-            if (!fichier.startsWith(u"TRO_"_s)) {
+            if (TypeDuFichier(fichier)->document) {
                 continue;
             }
             const BilanLecon avant = G().Bilan;
             auto fenetre = CreeLecteur(*TypeDuFichier(fichier), OuvertureEcran{chemin, false});
-            auto* ecran = qobject_cast<ExoTrous*>(fenetre.get());
-            ASSERT_TRUE(ecran);
+            auto* ecran = qobject_cast<EcranExercice*>(fenetre.get());
+            ASSERT_TRUE(ecran) << fichier.toStdString();
             ecran->show();
-            JoueSansFaute(*ecran);
+            ASSERT_TRUE(JoueSansFaute(*ecran)) << fichier.toStdString();
             EXPECT_EQ(G().Bilan.Termines, avant.Termines + 1) << fichier.toStdString();
             EXPECT_EQ(G().Bilan.Erreurs, avant.Erreurs) << fichier.toStdString();
-            EXPECT_EQ(G().Bilan.Trouves - avant.Trouves, ecran->Partie()->Trous().size());
+            EXPECT_GT(ecran->Suivi().compteurs.ATrouver, 0) << fichier.toStdString();
+            EXPECT_EQ(G().Bilan.Trouves - avant.Trouves, ecran->Suivi().compteurs.ATrouver);
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 8);
+    EXPECT_EQ(ecrans, 11);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
