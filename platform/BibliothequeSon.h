@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BibliothequeDynamique.h"
+
 #include <QString>
 
 #include <SDL.h>
@@ -42,15 +44,12 @@ namespace plateforme {
 // sound servers) are half of the program's shared libraries and would slow every start and weigh
 // on the memory of a program that may play no sound at all. The headers only give the types.
 struct FonctionsSon {
-#define QUILLANE_MEMBRE(nom) decltype(&::nom) nom = nullptr;
-    QUILLANE_FONCTIONS_SDL(QUILLANE_MEMBRE)
-    QUILLANE_FONCTIONS_MIXER(QUILLANE_MEMBRE)
-#undef QUILLANE_MEMBRE
+    QUILLANE_FONCTIONS_SDL(QUILLANE_MEMBRE_FONCTION)
+    QUILLANE_FONCTIONS_MIXER(QUILLANE_MEMBRE_FONCTION)
 };
 
 // Loads both libraries and fills every member of the table; "" on success, otherwise a French
-// message saying what is missing, and the table is left empty. A loaded library stays loaded until
-// the process ends: SDL may still have threads or exit handlers in it, and reloading costs time.
+// message saying what is missing, and the table is left empty.
 QString ChargeBibliothequeSon(FonctionsSon& fonctions, const char* sdl, const char* mixer);
 
 } // namespace plateforme

@@ -1,12 +1,12 @@
 #include "platform/ccZip.h"
 
+#include "platform/BibliothequeZip.h"
 #include "platform/Systeme.h"
 
 #include <QFile>
 
 #include <algorithm>
-
-#include <zip.h>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -153,15 +153,27 @@ bool EstAscii(const char* texte) {
 
 } // namespace
 
-ccZip::ccZip(const QString& archive) : nom_(archive) {}
+ccZip::ccZip(const QString& archive, QByteArray bibliotheque)
+    : nom_(archive), bibliotheque_(std::move(bibliotheque)) {}
 
 ccZip::~ccZip() {
     Ferme();
 }
 
+bool ccZip::ChargeBibliotheque() {
+    if (zip_ == nullptr) {
+        auto fonctions = std::make_unique<FonctionsZip>();
+        if (!ChargeBibliothequeZip(*fonctions, bibliotheque_.constData()).isEmpty()) {
+            return false;
+        }
+        zip_ = std::move(fonctions);
+    }
+    return true;
+}
+
 void ccZip::Ferme() {
     if (archive_ != nullptr) {
-        zip_discard(archive_);
+        zip_->zip_discard(archive_);
         archive_ = nullptr;
     }
     entrees_.clear();
@@ -170,22 +182,25 @@ void ccZip::Ferme() {
 
 bool ccZip::Ouvre() {
     Ferme();
+    if (!ChargeBibliotheque()) {
+        return false;
+    }
     int erreur = 0;
-    archive_ = zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+    archive_ = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
     if (archive_ == nullptr) {
         return false;
     }
-    const zip_int64_t nombre = zip_get_num_entries(archive_, 0);
+    const zip_int64_t nombre = zip_->zip_get_num_entries(archive_, 0);
     entrees_.reserve(nombre);
     for (zip_int64_t i = 0; i < nombre; ++i) {
         const auto index = static_cast<std::uint64_t>(i);
         zip_stat_t etat;
-        zip_stat_init(&etat);
-        const char* brut = zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
+        zip_->zip_stat_init(&etat);
+        const char* brut = zip_->zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
         // Read strictly, a name is converted from code page 437 unless it is marked UTF-8: a name
         // that comes back unchanged was marked.
-        const char* strict = zip_get_name(archive_, index, ZIP_FL_ENC_STRICT);
-        if (zip_stat_index(archive_, index, ZIP_FL_ENC_RAW, &etat) != 0 || brut == nullptr ||
+        const char* strict = zip_->zip_get_name(archive_, index, ZIP_FL_ENC_STRICT);
+        if (zip_->zip_stat_index(archive_, index, ZIP_FL_ENC_RAW, &etat) != 0 || brut == nullptr ||
             strict == nullptr) {
             continue;
         }
@@ -194,7 +209,7 @@ bool ccZip::Ouvre() {
         entree.nomBrut = QByteArray(brut);
         entree.nomUtf8 = !EstAscii(brut) && entree.nomBrut == QByteArray(strict);
         zip_uint32_t attributs = 0;
-        if (zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
+        if (zip_->zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
             entree.systeme = ZIP_OPSYS_UNIX;
             attributs = 0;
         }
@@ -223,13 +238,13 @@ Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::u
     if (fd < 0) {
         return Extraction::Ratee;
     }
-    zip_file_t* fichier = zip_fopen_index(archive_, entree.index, 0);
+    zip_file_t* fichier = zip_->zip_fopen_index(archive_, entree.index, 0);
     bool reussi = fichier != nullptr;
     bool tropGrande = false;
     if (reussi) {
         tampon_.resize(kTailleTampon);
         for (;;) {
-            const zip_int64_t lus = zip_fread(fichier, tampon_.data(), tampon_.size());
+            const zip_int64_t lus = zip_->zip_fread(fichier, tampon_.data(), tampon_.size());
             if (lus <= 0) {
                 // libzip checks the CRC when the end is reached: a damaged entry fails here.
                 reussi = lus == 0;
@@ -246,7 +261,7 @@ Extraction ccZip::Extrait(const EntreeZip& entree, const QString& chemin, std::u
                 break;
             }
         }
-        if (zip_fclose(fichier) != 0) {
+        if (zip_->zip_fclose(fichier) != 0) {
             reussi = false;
         }
     }
@@ -265,34 +280,37 @@ bool ccZip::Ecrit(const QList<FichierAPaquer>& fichiers, int niveau) {
     if (fichiers.isEmpty()) {
         return false;
     }
+    if (!ChargeBibliotheque()) {
+        return false;
+    }
     GardeLaMemoireLiberee();
     int erreur = 0;
-    zip* archive = zip_open(QFile::encodeName(nom_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip* archive = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     if (archive == nullptr) {
         return false;
     }
     for (const auto& f : fichiers) {
         zip_source_t* source =
-            zip_source_file_create(QFile::encodeName(f.chemin).constData(), 0, -1, nullptr);
+            zip_->zip_source_file_create(QFile::encodeName(f.chemin).constData(), 0, -1, nullptr);
         if (source == nullptr) {
-            zip_discard(archive);
+            zip_->zip_discard(archive);
             return false;
         }
         const zip_int64_t index =
-            zip_file_add(archive, f.nomEntree.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
+            zip_->zip_file_add(archive, f.nomEntree.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
+            zip_->zip_source_free(source);
+            zip_->zip_discard(archive);
             return false;
         }
-        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                     static_cast<zip_uint32_t>(niveau)) != 0) {
-            zip_discard(archive);
+        if (zip_->zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                           static_cast<zip_uint32_t>(niveau)) != 0) {
+            zip_->zip_discard(archive);
             return false;
         }
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
+    if (zip_->zip_close(archive) != 0) {
+        zip_->zip_discard(archive);
         return false;
     }
     return true;

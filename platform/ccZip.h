@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct zip;
 
 namespace plateforme {
+
+struct FonctionsZip;
 
 // What an archive says of one of its entries, before anything is taken out of it.
 struct EntreeZip {
@@ -38,10 +41,11 @@ struct FichierAPaquer {
 };
 
 // The thin wrapper over libzip: list the entries of an archive, take one out, write a whole archive.
-// The rules (which entries may land where) belong to the callers.
+// The rules (which entries may land where) belong to the callers. libzip is loaded at the first
+// opening or writing; without it, every archive is one that cannot be read or written.
 class ccZip {
 public:
-    explicit ccZip(const QString& archive);
+    explicit ccZip(const QString& archive, QByteArray bibliotheque = QByteArrayLiteral("libzip.so.4"));
     ~ccZip();
     ccZip(const ccZip&) = delete;
     ccZip& operator=(const ccZip&) = delete;
@@ -67,8 +71,11 @@ public:
 
 private:
     void Ferme();
+    bool ChargeBibliotheque();
 
     QString nom_;
+    QByteArray bibliotheque_;
+    std::unique_ptr<FonctionsZip> zip_; // set once libzip is loaded
     zip* archive_ = nullptr;
     QList<EntreeZip> entrees_;
     bool chevauchement_ = false;

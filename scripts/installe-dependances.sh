@@ -6,8 +6,9 @@ set -euo pipefail
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  # The program loads libsdl2-mixer-2.0-0 at its first sound: no link of the program names it.
-  libzip-dev libsdl2-mixer-dev libsdl2-mixer-2.0-0 libsodium-dev
+  libzip-dev libsdl2-mixer-dev libsodium-dev
+  # The program loads these at its first archive and its first sound: no link of the program names them.
+  libzip4 libsdl2-mixer-2.0-0
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format
