@@ -1,9 +1,10 @@
 #include "platform/AudioSdl.h"
 
+#include "platform/BibliothequeSon.h"
+
 #include <QFile>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <utility>
 
 namespace plateforme {
 
@@ -13,16 +14,17 @@ constexpr int kCanalCue = 0;
 // 1024 frames: about 23 ms of sound per buffer, short enough for cues to feel immediate.
 constexpr int kTailleTampon = 1024;
 
-QString ErreurSdl() {
-    return QString::fromUtf8(SDL_GetError());
+QString ErreurSdl(const FonctionsSon& sdl) {
+    return QString::fromUtf8(sdl.SDL_GetError());
 }
 
-bool OuvrePeripherique() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+bool OuvrePeripherique(const FonctionsSon& sdl) {
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kTailleTampon) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kTailleTampon) !=
+        0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -30,41 +32,51 @@ bool OuvrePeripherique() {
 
 } // namespace
 
+AudioSdl::AudioSdl(NomsBibliothequesSon bibliotheques) : bibliotheques_(std::move(bibliotheques)) {}
+
 AudioSdl::~AudioSdl() {
     if (!ouvert_) {
         return;
     }
     FermeSon();
     ArreteCue();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->Mix_CloseAudio();
+    sdl_->Mix_Quit();
+    sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 QString AudioSdl::Ouvre() {
     if (ouvert_ || !echec_.isEmpty()) {
         return echec_;
     }
+    auto fonctions = std::make_unique<FonctionsSon>();
+    echec_ =
+        ChargeBibliothequeSon(*fonctions, bibliotheques_.sdl.constData(), bibliotheques_.mixer.constData());
+    if (!echec_.isEmpty()) {
+        return echec_;
+    }
+    const FonctionsSon& sdl = *fonctions;
     // Qt handles the signals; SDL must not install its own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!OuvrePeripherique()) {
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!OuvrePeripherique(sdl)) {
         // No sound card: the silent driver keeps every sound's timing, so the screens work the same.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool ouvert = OuvrePeripherique();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool ouvert = OuvrePeripherique(sdl);
+        sdl.SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!ouvert) {
-            echec_ = ErreurSdl();
+            echec_ = ErreurSdl(sdl);
             return echec_;
         }
     }
-    Mix_Init(MIX_INIT_MP3); // WAV needs no decoder; without MP3 those files fail to load, one by one
-    Mix_AllocateChannels(kCanalCue + 1);
+    sdl.Mix_Init(MIX_INIT_MP3); // WAV needs no decoder; without MP3 those files fail to load, one by one
+    sdl.Mix_AllocateChannels(kCanalCue + 1);
+    sdl_ = std::move(fonctions);
     ouvert_ = true;
     return {};
 }
 
 QString AudioSdl::Pilote() const {
-    return ouvert_ ? QString::fromUtf8(SDL_GetCurrentAudioDriver()) : QString();
+    return ouvert_ ? QString::fromUtf8(sdl_->SDL_GetCurrentAudioDriver()) : QString();
 }
 
 QString AudioSdl::ChargeSon(const QString& chemin) {
@@ -72,14 +84,14 @@ QString AudioSdl::ChargeSon(const QString& chemin) {
     if (const QString erreur = Ouvre(); !erreur.isEmpty()) {
         return erreur;
     }
-    son_ = Mix_LoadMUS(QFile::encodeName(chemin).constData());
-    return son_ ? QString() : ErreurSdl();
+    son_ = sdl_->Mix_LoadMUS(QFile::encodeName(chemin).constData());
+    return son_ ? QString() : ErreurSdl(*sdl_);
 }
 
 void AudioSdl::FermeSon() {
     if (son_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(son_);
+        sdl_->Mix_HaltMusic();
+        sdl_->Mix_FreeMusic(son_);
         son_ = nullptr;
     }
 }
@@ -88,29 +100,29 @@ QString AudioSdl::JoueSon() {
     if (!son_) {
         return QStringLiteral("Aucun son ouvert");
     }
-    return Mix_PlayMusic(son_, 0) == 0 ? QString() : ErreurSdl();
+    return sdl_->Mix_PlayMusic(son_, 0) == 0 ? QString() : ErreurSdl(*sdl_);
 }
 
 bool AudioSdl::SonEnCours() const {
-    return son_ && Mix_PlayingMusic() != 0;
+    return son_ && sdl_->Mix_PlayingMusic() != 0;
 }
 
 double AudioSdl::DureeSon() const {
-    return son_ ? Mix_MusicDuration(son_) : -1.0;
+    return son_ ? sdl_->Mix_MusicDuration(son_) : -1.0;
 }
 
 double AudioSdl::PositionSon() const {
-    return son_ ? Mix_GetMusicPosition(son_) : -1.0;
+    return son_ ? sdl_->Mix_GetMusicPosition(son_) : -1.0;
 }
 
 void AudioSdl::VolumeSon(int pourcent) {
     if (ouvert_) {
-        Mix_VolumeMusic((MIX_MAX_VOLUME * pourcent + 50) / 100);
+        sdl_->Mix_VolumeMusic((MIX_MAX_VOLUME * pourcent + 50) / 100);
     }
 }
 
 int AudioSdl::VolumeSon() const {
-    return ouvert_ ? (Mix_VolumeMusic(-1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME : 0;
+    return ouvert_ ? (sdl_->Mix_VolumeMusic(-1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME : 0;
 }
 
 QString AudioSdl::JoueCue(const QString& chemin) {
@@ -118,30 +130,30 @@ QString AudioSdl::JoueCue(const QString& chemin) {
     if (const QString erreur = Ouvre(); !erreur.isEmpty()) {
         return erreur;
     }
-    cue_ = Mix_LoadWAV(QFile::encodeName(chemin).constData());
+    cue_ = sdl_->Mix_LoadWAV(QFile::encodeName(chemin).constData());
     if (!cue_) {
-        return ErreurSdl();
+        return ErreurSdl(*sdl_);
     }
-    return Mix_PlayChannel(kCanalCue, cue_, 0) == kCanalCue ? QString() : ErreurSdl();
+    return sdl_->Mix_PlayChannel(kCanalCue, cue_, 0) == kCanalCue ? QString() : ErreurSdl(*sdl_);
 }
 
 void AudioSdl::ArreteCue() {
     if (cue_) {
-        Mix_HaltChannel(kCanalCue);
-        Mix_FreeChunk(cue_);
+        sdl_->Mix_HaltChannel(kCanalCue);
+        sdl_->Mix_FreeChunk(cue_);
         cue_ = nullptr;
     }
 }
 
 bool AudioSdl::CueEnCours() const {
-    return cue_ && Mix_Playing(kCanalCue) != 0;
+    return cue_ && sdl_->Mix_Playing(kCanalCue) != 0;
 }
 
 double AudioSdl::DureeCue() const {
     int frequence = 0;
     Uint16 format = 0;
     int canaux = 0;
-    if (!cue_ || Mix_QuerySpec(&frequence, &format, &canaux) == 0) {
+    if (!cue_ || sdl_->Mix_QuerySpec(&frequence, &format, &canaux) == 0) {
         return 0.0;
     }
     const int octetsParTrame = SDL_AUDIO_BITSIZE(format) / 8 * canaux;

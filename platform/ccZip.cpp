@@ -1,11 +1,13 @@
 #include "platform/ccZip.h"
 
+#include "platform/BibliothequeZip.h"
 #include "platform/Systeme.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <zip.h>
 
@@ -210,15 +212,27 @@ bool EstAscii(const char* texte) {
 
 } // namespace
 
-ccZip::ccZip(const QString& archive) : nom_(archive) {}
+ccZip::ccZip(const QString& archive, QByteArray bibliotheque)
+    : nom_(archive), bibliotheque_(std::move(bibliotheque)) {}
 
 ccZip::~ccZip() {
     Ferme();
 }
 
+bool ccZip::ChargeBibliotheque() {
+    if (zip_ == nullptr) {
+        auto fonctions = std::make_unique<FonctionsZip>();
+        if (!ChargeBibliothequeZip(*fonctions, bibliotheque_.constData()).isEmpty()) {
+            return false;
+        }
+        zip_ = std::move(fonctions);
+    }
+    return true;
+}
+
 void ccZip::Ferme() {
     if (archive_ != nullptr) {
-        zip_discard(archive_);
+        zip_->zip_discard(archive_);
         archive_ = nullptr;
     }
     entrees_.clear();
@@ -228,6 +242,9 @@ void ccZip::Ferme() {
 
 bool ccZip::Ouvre() {
     Ferme();
+    if (!ChargeBibliotheque()) {
+        return false;
+    }
     LectureBrute fichier(nom_);
     chevauchement_ = DonneesPartagees(fichier);
     int erreur = 0;
@@ -235,36 +252,36 @@ bool ccZip::Ouvre() {
     // and read the file again (reindexing a course opens thousands of them).
     contenu_ = fichier.Entier();
     zip_error_t erreurSource;
-    zip_error_init(&erreurSource);
+    zip_->zip_error_init(&erreurSource);
     zip_source_t* source =
         contenu_.isEmpty()
             ? nullptr
-            : zip_source_buffer_create(contenu_.constData(), static_cast<zip_uint64_t>(contenu_.size()), 0,
-                                       &erreurSource);
+            : zip_->zip_source_buffer_create(contenu_.constData(), static_cast<zip_uint64_t>(contenu_.size()),
+                                             0, &erreurSource);
     if (source != nullptr) {
-        archive_ = zip_open_from_source(source, ZIP_RDONLY, &erreurSource);
+        archive_ = zip_->zip_open_from_source(source, ZIP_RDONLY, &erreurSource);
         if (archive_ == nullptr) {
-            zip_source_free(source);
+            zip_->zip_source_free(source);
         }
     } else {
-        archive_ = zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+        archive_ = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
     }
-    zip_error_fini(&erreurSource);
+    zip_->zip_error_fini(&erreurSource);
     if (archive_ == nullptr) {
         Ferme();
         return false;
     }
-    const zip_int64_t nombre = zip_get_num_entries(archive_, 0);
+    const zip_int64_t nombre = zip_->zip_get_num_entries(archive_, 0);
     entrees_.reserve(nombre);
     for (zip_int64_t i = 0; i < nombre; ++i) {
         const auto index = static_cast<std::uint64_t>(i);
         zip_stat_t etat;
-        zip_stat_init(&etat);
-        const char* brut = zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
+        zip_->zip_stat_init(&etat);
+        const char* brut = zip_->zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
         // Read strictly, a name is converted from code page 437 unless it is marked UTF-8: a name
         // that comes back unchanged was marked.
-        const char* strict = zip_get_name(archive_, index, ZIP_FL_ENC_STRICT);
-        if (zip_stat_index(archive_, index, ZIP_FL_ENC_RAW, &etat) != 0 || brut == nullptr ||
+        const char* strict = zip_->zip_get_name(archive_, index, ZIP_FL_ENC_STRICT);
+        if (zip_->zip_stat_index(archive_, index, ZIP_FL_ENC_RAW, &etat) != 0 || brut == nullptr ||
             strict == nullptr) {
             continue;
         }
@@ -273,7 +290,7 @@ bool ccZip::Ouvre() {
         entree.nomBrut = QByteArray(brut);
         entree.nomUtf8 = !EstAscii(brut) && entree.nomBrut == QByteArray(strict);
         zip_uint32_t attributs = 0;
-        if (zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
+        if (zip_->zip_file_get_external_attributes(archive_, index, 0, &entree.systeme, &attributs) != 0) {
             entree.systeme = ZIP_OPSYS_UNIX;
             attributs = 0;
         }
@@ -292,13 +309,13 @@ Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste, std::span
     if (archive_ == nullptr) {
         return Extraction::Ratee;
     }
-    zip_file_t* fichier = zip_fopen_index(archive_, entree.index, 0);
+    zip_file_t* fichier = zip_->zip_fopen_index(archive_, entree.index, 0);
     if (fichier == nullptr) {
         return Extraction::Ratee;
     }
     auto issue = Extraction::Faite;
     for (;;) {
-        const zip_int64_t lus = zip_fread(fichier, tampon.data(), tampon.size());
+        const zip_int64_t lus = zip_->zip_fread(fichier, tampon.data(), tampon.size());
         if (lus <= 0) {
             // libzip checks the CRC when the end is reached: a damaged entry fails here.
             issue = lus == 0 ? Extraction::Faite : Extraction::Ratee;
@@ -314,7 +331,7 @@ Extraction ccZip::Verse(const EntreeZip& entree, std::uint64_t& reste, std::span
             break;
         }
     }
-    if (zip_fclose(fichier) != 0 && issue == Extraction::Faite) {
+    if (zip_->zip_fclose(fichier) != 0 && issue == Extraction::Faite) {
         issue = Extraction::Ratee;
     }
     return issue;
@@ -368,34 +385,37 @@ bool ccZip::Ecrit(const QList<FichierAPaquer>& fichiers, int niveau) {
     if (fichiers.isEmpty()) {
         return false;
     }
+    if (!ChargeBibliotheque()) {
+        return false;
+    }
     GardeLaMemoireLiberee();
     int erreur = 0;
-    zip* archive = zip_open(QFile::encodeName(nom_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip* archive = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     if (archive == nullptr) {
         return false;
     }
     for (const auto& f : fichiers) {
         zip_source_t* source =
-            zip_source_file_create(QFile::encodeName(f.chemin).constData(), 0, -1, nullptr);
+            zip_->zip_source_file_create(QFile::encodeName(f.chemin).constData(), 0, -1, nullptr);
         if (source == nullptr) {
-            zip_discard(archive);
+            zip_->zip_discard(archive);
             return false;
         }
         const zip_int64_t index =
-            zip_file_add(archive, f.nomEntree.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
+            zip_->zip_file_add(archive, f.nomEntree.toUtf8().constData(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
+            zip_->zip_source_free(source);
+            zip_->zip_discard(archive);
             return false;
         }
-        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                     static_cast<zip_uint32_t>(niveau)) != 0) {
-            zip_discard(archive);
+        if (zip_->zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                           static_cast<zip_uint32_t>(niveau)) != 0) {
+            zip_->zip_discard(archive);
             return false;
         }
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
+    if (zip_->zip_close(archive) != 0) {
+        zip_->zip_discard(archive);
         return false;
     }
     return true;

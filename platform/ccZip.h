@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 struct zip;
 
 namespace plateforme {
+
+struct FonctionsZip;
 
 // What an archive says of one of its entries, before anything is taken out of it.
 struct EntreeZip {
@@ -40,10 +43,11 @@ struct FichierAPaquer {
 };
 
 // The thin wrapper over libzip: list the entries of an archive, take one out, write a whole archive.
-// The rules (which entries may land where) belong to the callers.
+// The rules (which entries may land where) belong to the callers. libzip is loaded at the first
+// opening or writing; without it, every archive is one that cannot be read or written.
 class ccZip {
 public:
-    explicit ccZip(const QString& archive);
+    explicit ccZip(const QString& archive, QByteArray bibliotheque = QByteArrayLiteral("libzip.so.4"));
     ~ccZip();
     ccZip(const ccZip&) = delete;
     ccZip& operator=(const ccZip&) = delete;
@@ -75,8 +79,11 @@ private:
     // Streams the entry's bytes to `ecrit`, within `reste`.
     Extraction Verse(const EntreeZip& entree, std::uint64_t& reste, std::span<char> tampon,
                      const std::function<bool(const char*, std::size_t)>& ecrit);
+    bool ChargeBibliotheque();
 
     QString nom_;
+    QByteArray bibliotheque_;
+    std::unique_ptr<FonctionsZip> zip_; // set once libzip is loaded
     zip* archive_ = nullptr;
     QList<EntreeZip> entrees_;
     bool chevauchement_ = false;

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those missing.
+# Installs the Debian packages the project needs, only those missing, and those named as arguments
+# (the tools a benchmark needs).
 set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libzip-dev libsdl2-mixer-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # The program loads these at its first archive and its first sound: no link of the program names them.
+  libzip4 libsdl2-mixer-2.0-0
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format
 )
+paquets+=("$@")
 
 manquants=()
 for p in "${paquets[@]}"; do
