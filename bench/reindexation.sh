@@ -22,7 +22,8 @@ trap 'rm -rf "$travail"' EXIT
 "$aide" prepare "$travail/petites" 2000 0
 "$aide" prepare "$travail/medias" 200 1024
 
-# One sample: "process-microseconds operation-microseconds" (the helper prints the latter).
+# One sample: "process-microseconds operation-microseconds [library-load-microseconds]" (the
+# helper prints the last ones).
 mesure() {
     local debut fin operation
     debut=$(date +%s%N)
@@ -49,6 +50,7 @@ done
 
 mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 echo "Médianes en ms : le travail (de la lecture du dossier à l'index écrit), puis le processus entier."
+echo "Chargement de libzip, une fois par session, avant la première archive : $(mediane "$travail/petites.nouveau" 3) ms."
 printf '%-26s %-12s %10s %10s %10s %9s\n' "" "" "libzip" "réindexer" "avant" "rapport"
 for cours in petites:"2 000 leçons" medias:"200 leçons, 1 Mo de son"; do
     c="${cours%%:*}"

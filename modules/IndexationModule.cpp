@@ -2,6 +2,7 @@
 
 #include "core/CurseurOccupe.h"
 #include "modules/C_EncapsulationZIP.h"
+#include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
@@ -55,9 +56,17 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
     {
         const CurseurOccupe occupe;
         QStringList lignes;
-        // The pattern ignores case: courses made on Windows may hold "Mod_x.ZIP". Only the
+        // "MOD*.zip", letter case ignored: courses made on Windows may hold "Mod_x.ZIP". Only the
         // description is read, where it lies in each archive: the unpacking folder is left alone.
-        for (const auto& fichier : mod.entryList({QStringLiteral("MOD*.zip")}, QDir::Files)) {
+        QStringList fichiers = plateforme::NomsDesFichiers(mod.path());
+        fichiers.removeIf([](const QString& nom) {
+            return nom.size() < 7 || !nom.startsWith(u"MOD", Qt::CaseInsensitive) ||
+                   !nom.endsWith(u".zip", Qt::CaseInsensitive);
+        });
+        std::sort(fichiers.begin(), fichiers.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        for (const auto& fichier : std::as_const(fichiers)) {
             const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript);
             lignes.append(
                 LigneIndexModule(fichier, LitCle(QStringLiteral("[TITRE]"), TexteDuFichier(script))));

@@ -5,7 +5,7 @@
 namespace plateforme {
 
 BibliothequeDynamique::BibliothequeDynamique(const char* nom) : nom_(nom) {
-    poignee_ = dlopen(nom, RTLD_NOW | RTLD_LOCAL);
+    poignee_ = dlopen(nom, RTLD_LAZY | RTLD_LOCAL);
     if (poignee_ == nullptr) {
         erreur_ = QStringLiteral("la bibliothèque ") + QString::fromUtf8(nom_) +
                   QStringLiteral(" n'a pas pu être chargée");

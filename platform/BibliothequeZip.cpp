@@ -1,5 +1,11 @@
 #include "platform/BibliothequeZip.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <memory>
+
 namespace plateforme {
 
 QString ChargeBibliothequeZip(FonctionsZip& fonctions, const char* bibliotheque) {
@@ -13,6 +19,21 @@ QString ChargeBibliothequeZip(FonctionsZip& fonctions, const char* bibliotheque)
     }
     fonctions = resolues;
     return {};
+}
+
+const FonctionsZip* FonctionsZipChargees(const QByteArray& bibliotheque) {
+    static QMutex garde;
+    static QHash<QByteArray, std::shared_ptr<const FonctionsZip>> chargees;
+    const QMutexLocker verrou(&garde);
+    auto& table = chargees[bibliotheque];
+    if (!table) {
+        auto fonctions = std::make_shared<FonctionsZip>();
+        if (!ChargeBibliothequeZip(*fonctions, bibliotheque.constData()).isEmpty()) {
+            return nullptr;
+        }
+        table = std::move(fonctions);
+    }
+    return table.get();
 }
 
 } // namespace plateforme

@@ -2,6 +2,7 @@
 
 #include "platform/BibliothequeDynamique.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <zip.h>
@@ -39,5 +40,10 @@ struct FonctionsZip {
 // Loads the library and fills every member of the table; "" on success, otherwise a French message
 // saying what is missing, and the table is left empty.
 QString ChargeBibliothequeZip(FonctionsZip& fonctions, const char* bibliotheque);
+
+// The table of the library, loaded the first time it is asked for and kept for the whole run (like
+// the library itself): a course's reindexing opens thousands of archives. nullptr when the library
+// is missing or incomplete; it is then tried again at the next archive.
+const FonctionsZip* FonctionsZipChargees(const QByteArray& bibliotheque);
 
 } // namespace plateforme

@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -111,6 +112,27 @@ QString DossierDocuments() {
         dossier = QDir::homePath();
     }
     return QDir::cleanPath(dossier);
+}
+
+QStringList NomsDesFichiers(const QString& dossier) {
+    QStringList noms;
+    DIR* d = ::opendir(QFile::encodeName(dossier).constData());
+    if (d == nullptr) {
+        return noms;
+    }
+    while (const dirent* entree = ::readdir(d)) {
+        bool fichier = entree->d_type == DT_REG;
+        // A link, or a file system that does not tell the kind: what it leads to decides.
+        if (entree->d_type == DT_LNK || entree->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            fichier = ::fstatat(::dirfd(d), entree->d_name, &etat, 0) == 0 && S_ISREG(etat.st_mode);
+        }
+        if (fichier) {
+            noms.append(QFile::decodeName(entree->d_name));
+        }
+    }
+    ::closedir(d);
+    return noms;
 }
 
 QString DossierTemporaire() {

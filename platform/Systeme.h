@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -16,6 +17,10 @@ bool CreeUnDossier(const QString& chemin, QString& erreur);
 // The user's documents folder and the system's temporary folder, native, without final separator.
 QString DossierDocuments();
 QString DossierTemporaire();
+
+// The names of the folder's files (links to files included), in no order; none when the folder
+// cannot be read. Read straight from the system: a course folder may hold thousands of lessons.
+QStringList NomsDesFichiers(const QString& dossier);
 
 // True when the folder is the root of a file system (a disk, a USB key, a network share).
 bool EstRacineDUnDisque(const QString& dossier);

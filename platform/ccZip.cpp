@@ -123,9 +123,16 @@ bool DonneesPartagees(LectureBrute& fichier) {
         return false;
     }
     const qint64 taille = fichier.Taille();
-    const qint64 debutQueue = std::max<qint64>(0, taille - (22 + 0xFFFF));
-    const QByteArray queue = fichier.LitA(static_cast<quint64>(debutQueue), taille - debutQueue);
-    const qsizetype fin = queue.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    // The end record is in the last 22 bytes unless the archive has a comment (up to 64 KB): the
+    // last few kilobytes are read first, which is the whole of most lessons' archives.
+    qint64 debutQueue = std::max<qint64>(0, taille - 4096);
+    QByteArray queue = fichier.LitA(static_cast<quint64>(debutQueue), taille - debutQueue);
+    qsizetype fin = queue.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    if (fin < 0 && debutQueue > 0) {
+        debutQueue = std::max<qint64>(0, taille - (22 + 0xFFFF));
+        queue = fichier.LitA(static_cast<quint64>(debutQueue), taille - debutQueue);
+        fin = queue.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    }
     if (fin < 0 || fin + 22 > queue.size()) {
         return false;
     }
@@ -221,13 +228,9 @@ ccZip::~ccZip() {
 
 bool ccZip::ChargeBibliotheque() {
     if (zip_ == nullptr) {
-        auto fonctions = std::make_unique<FonctionsZip>();
-        if (!ChargeBibliothequeZip(*fonctions, bibliotheque_.constData()).isEmpty()) {
-            return false;
-        }
-        zip_ = std::move(fonctions);
+        zip_ = FonctionsZipChargees(bibliotheque_);
     }
-    return true;
+    return zip_ != nullptr;
 }
 
 void ccZip::Ferme() {

@@ -36,6 +36,9 @@ enum class Extraction {
     TropGrande, // more bytes came out than the caller allowed
 };
 
+// The name of libzip on the system, loaded at the first archive.
+inline constexpr char kBibliothequeZip[] = "libzip.so.4";
+
 // One file to pack and the name of its entry.
 struct FichierAPaquer {
     QString nomEntree;
@@ -47,7 +50,7 @@ struct FichierAPaquer {
 // opening or writing; without it, every archive is one that cannot be read or written.
 class ccZip {
 public:
-    explicit ccZip(const QString& archive, QByteArray bibliotheque = QByteArrayLiteral("libzip.so.4"));
+    explicit ccZip(const QString& archive, QByteArray bibliotheque = kBibliothequeZip);
     ~ccZip();
     ccZip(const ccZip&) = delete;
     ccZip& operator=(const ccZip&) = delete;
@@ -83,7 +86,7 @@ private:
 
     QString nom_;
     QByteArray bibliotheque_;
-    std::unique_ptr<FonctionsZip> zip_; // set once libzip is loaded
+    const FonctionsZip* zip_ = nullptr; // set once libzip is loaded
     zip* archive_ = nullptr;
     QList<EntreeZip> entrees_;
     bool chevauchement_ = false;

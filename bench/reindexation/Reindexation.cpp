@@ -2,12 +2,14 @@
 // bench/reindexation.sh to time beside lecteur_libzip. Also lays out the course, and can reindex the
 // way the program did before descriptions were read straight from the archives (each archive unpacked
 // whole), for a figure beside it in the same run.
-// A reindexing prints the microseconds it took, from listing the folder to the index written: in the
-// program it runs inside the module editor, already started.
+// A reindexing prints the microseconds it took, from listing the folder to the index written (in the
+// program it runs inside the module editor, already started), then those of loading libzip.
 //   bench_reindexation prepare COURS LECONS MEDIA_KO
 //   bench_reindexation reindexe COURS [ancien TAMPON]
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/IndexationModule.h"
+#include "platform/BibliothequeZip.h"
+#include "platform/ccZip.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 
@@ -88,12 +90,20 @@ int main(int argc, char** argv) {
     }
     const bool ancien = args.size() == 5 && args[1] == u"reindexe" && args[3] == u"ancien";
     if ((args.size() == 3 && args[1] == u"reindexe") || ancien) {
+        // libzip is loaded at the first archive of a run, once: timed apart, as the editor has
+        // usually opened a lesson before it reindexes.
         QElapsedTimer chrono;
         chrono.start();
+        if (plateforme::FonctionsZipChargees(plateforme::kBibliothequeZip) == nullptr) {
+            return 1;
+        }
+        const qint64 chargement = chrono.nsecsElapsed() / 1000;
+        chrono.restart();
         if (!(ancien ? ReindexeAncien(args[2], args[4]) : ReindexeCours(args[2], u"Modules"_s))) {
             return 1;
         }
-        std::printf("%lld\n", static_cast<long long>(chrono.nsecsElapsed() / 1000));
+        std::printf("%lld %lld\n", static_cast<long long>(chrono.nsecsElapsed() / 1000),
+                    static_cast<long long>(chargement));
         return 0;
     }
     std::fprintf(stderr, "usage: bench_reindexation prepare|reindexe ...\n");
