@@ -15,6 +15,21 @@ ElementActivable::ElementActivable(int index, QWidget* parent) : QLabel(parent),
     setCursor(Qt::PointingHandCursor);
 }
 
+void ElementActivable::Colore(const QColor& texte, const QColor& fond, bool barre) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, texte);
+    setAutoFillBackground(fond.isValid());
+    if (fond.isValid()) {
+        palette.setColor(QPalette::Window, fond);
+    }
+    setPalette(palette);
+    if (font().strikeOut() != barre) {
+        QFont police = font();
+        police.setStrikeOut(barre);
+        setFont(police);
+    }
+}
+
 void ElementActivable::mouseReleaseEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint())) {
         Q_EMIT clique(index_);

@@ -16,6 +16,8 @@ class ElementActivable : public QLabel {
 public:
     ElementActivable(int index, QWidget* parent);
     int Index() const { return index_; }
+    // Text and background colours (an invalid background: none), struck through or not.
+    void Colore(const QColor& texte, const QColor& fond, bool barre = false);
     // The dashed focus frame shows (the focus came from the keyboard).
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
 

@@ -1,6 +1,7 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoTrous.h"
 
@@ -20,4 +21,5 @@ template <typename Ecran> FabriqueFenetre FabriqueEcran() {
 void EnregistreLecteursExercices() {
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
+    EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
 }

@@ -138,10 +138,7 @@ void ExoQCM::AfficheReponse(int i) {
     reponse.setVisible(!vide);
     reponse.setText(r.texte);
     const Apparence apparence = ApparenceDe(r.etat);
-    Colore(reponse, apparence.couleur);
-    QFont police = reponse.font();
-    police.setStrikeOut(apparence.barree);
-    reponse.setFont(police);
+    reponse.Colore(apparence.couleur, QColor(), apparence.barree);
     reponse.setAccessibleName(r.texte);
     reponse.setAccessibleDescription(QString::fromUtf8(apparence.etat));
     if (r.Jugee()) {

@@ -6,8 +6,10 @@
 #include "modules/ContenuModule.h"
 #include "modules/IndexationModule.h"
 #include "regles/Script.h"
+#include "screens/ElementActivable.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoTrous.h"
 #include "tests/support/AfficheQt.h"
@@ -42,7 +44,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 5);
+    ASSERT_EQ(index.size(), 6);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -121,12 +123,28 @@ void JoueQCM(ExoQCM& ecran) {
     QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
 }
 
+// Clicks the answer's elements in their order (Commencer first when the solution shows), then checks
+// unless each click is judged.
+void JoueDesordre(ExoDesordrePhrase& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    for (int i = 0; i < ecran.Suivi().compteurs.ATrouver; ++i) {
+        QTest::mouseClick(ecran.Elements()[i], Qt::LeftButton);
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
         JoueTrous(*trous);
     } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
         JoueQCM(*qcm);
+    } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
+        JoueDesordre(*desordre);
     } else {
         return false;
     }
@@ -174,6 +192,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 11);
+    EXPECT_EQ(ecrans, 14);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }

@@ -1,0 +1,286 @@
+#include "screens/ExoDesordrePhrase.h"
+
+#include "core/Controles.h"
+#include "media/Cues.h"
+#include "regles/Globales.h"
+#include "screens/ElementActivable.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+// Rows of the screen, in canvas units.
+constexpr double kLigneConsigne = 125;
+constexpr double kHautReserve = 130;
+constexpr double kTrait = 166;
+constexpr double kHautRangee = 171;
+
+const QColor kMarine{0x00, 0x00, 0x80};
+const QColor kCyan{0x00, 0xFF, 0xFF};
+const QColor kVert{0x00, 0x80, 0x00};
+const QColor kRouge{0xFF, 0x00, 0x00};
+const QColor kRougeFonce{0x80, 0x00, 0x00};
+const QColor kJaune{0xFF, 0xFF, 0x00};
+const QColor kViolet{0x80, 0x00, 0x80};
+
+QFrame* Trait(QWidget* parent, const QString& nom, int epaisseur) {
+    auto* trait = new QFrame(parent);
+    trait->setObjectName(nom);
+    trait->setFrameShape(QFrame::HLine);
+    trait->setFrameShadow(QFrame::Plain);
+    trait->setLineWidth(epaisseur);
+    trait->hide();
+    return trait;
+}
+
+void Colore(ElementActivable& element, AspectElement aspect) {
+    switch (aspect) {
+    case AspectElement::Reserve:
+        element.Colore(kMarine, kCyan);
+        break;
+    case AspectElement::Juste:
+        element.Colore(kVert, Qt::white);
+        break;
+    case AspectElement::Barre:
+        element.Colore(kRouge, Qt::white, true);
+        break;
+    case AspectElement::Montre:
+        element.Colore(kRougeFonce, Qt::white);
+        break;
+    case AspectElement::Apercu:
+        element.Colore(Qt::black, kJaune);
+        break;
+    }
+}
+
+// What a screen reader says of an element besides its text.
+QString Etat(const ElementEnJeu& e) {
+    if (e.aspect == AspectElement::Barre) {
+        return QStringLiteral("barré");
+    }
+    if (e.aspect == AspectElement::Apercu || e.aspect == AspectElement::Montre) {
+        return QStringLiteral("solution");
+    }
+    if (e.place) {
+        return QStringLiteral("bien placé");
+    }
+    return e.dansReponse ? QStringLiteral("dans la phrase") : QStringLiteral("à placer");
+}
+
+} // namespace
+
+ExoDesordrePhrase::ExoDesordrePhrase(const TypeEcran& type, QWidget* parent)
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), depart_(new QLabel(this)),
+      modele_(new QLabel(this)), commenter_(new QLabel(this)),
+      ligneEtiquettes_(Trait(this, QStringLiteral("LigneEtiquettes"), 1)),
+      trait_(Trait(this, QStringLiteral("Trait"), 3)), trait2_(Trait(this, QStringLiteral("Trait2"), 3)) {
+    setObjectName(QStringLiteral("ExoDesordrePhrase"));
+    depart_->setObjectName(QStringLiteral("Etiq_Depart"));
+    modele_->setObjectName(QStringLiteral("EtiqModele"));
+    commenter_->setObjectName(QStringLiteral("Etiq_Commenter"));
+    commenter_->setAlignment(Qt::AlignCenter);
+    commenter_->setWordWrap(true);
+    QPalette palette = commenter_->palette();
+    palette.setColor(QPalette::WindowText, kViolet);
+    commenter_->setPalette(palette);
+    for (QFrame* trait : {trait_, trait2_}) {
+        QPalette gris = trait->palette();
+        gris.setColor(QPalette::WindowText, Qt::gray);
+        trait->setPalette(gris);
+    }
+}
+
+ExoDesordrePhrase::~ExoDesordrePhrase() = default;
+
+void ExoDesordrePhrase::ChargeModele(const QString& texteFichier) {
+    exercice_ = LitExerciceDesordre(texteFichier);
+    const Echelle& e = LEchelle();
+    for (QLabel* etiquette : {depart_, modele_, commenter_}) {
+        etiquette->setFont(PoliceDuTexte());
+    }
+    hauteur_ = e.UnitesY(QFontMetrics(PoliceDuTexte()).height() + 4);
+    LigneConsigne()->setGeometry(e.X(15), e.Y(kLigneConsigne), e.X(970), 1);
+    depart_->setText(exercice_.depart);
+    depart_->adjustSize();
+    depart_->move(e.X(15), e.Y(kLigneConsigne - 10 - e.UnitesY(depart_->height())));
+    ligneEtiquettes_->setGeometry(e.X(15), e.Y(kLigneConsigne + hauteur_ + 10), e.X(970), 1);
+    trait_->setGeometry(e.X(15), e.Y(kTrait), e.X(970), 3);
+    trait2_->setGeometry(e.X(15), e.Y(kTrait + hauteur_ + 10), e.X(970), 3);
+    modele_->move(e.X(15), e.Y(kTrait + hauteur_ + 10 + 15));
+    commenter_->setGeometry(e.Rect(15, 333, 970, hauteur_ * 2));
+    DisposeConsigne();
+}
+
+void ExoDesordrePhrase::DisposeConsigne() {
+    const Echelle& e = LEchelle();
+    EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), e.Police(14)));
+    EtiqConsigne()->adjustSize();
+    EtiqConsigne()->move(e.X(15), e.Y(Places().yLigneConsigne + 5));
+}
+
+bool ExoDesordrePhrase::EstVide() const {
+    return exercice_.reponse.size() < 3;
+}
+
+void ExoDesordrePhrase::VideEcran() {
+    qDeleteAll(elements_);
+    elements_.clear();
+    domiciles_.clear();
+    places_.clear();
+    partie_.reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{trait_, trait2_, ligneEtiquettes_}) {
+        w->hide();
+    }
+    commenter_->clear();
+    modele_->clear();
+}
+
+void ExoDesordrePhrase::Demarre() {
+    partie_ = std::make_unique<PartieDesordre>(exercice_, suivi_);
+    partie_->Prepare();
+    for (QWidget* w : std::initializer_list<QWidget*>{trait_, trait2_, ligneEtiquettes_}) {
+        w->show();
+    }
+    if (exercice_.modele) {
+        modele_->setText(QString(exercice_.reponse).remove(u'/'));
+        modele_->adjustSize();
+    }
+    for (int i = 0; i < partie_->Elements().size(); ++i) {
+        auto* element = new ElementActivable(i, this);
+        element->setObjectName(QStringLiteral("EtiqMot%1").arg(i));
+        element->setFont(PoliceDuTexte());
+        element->setText(partie_->Elements()[i].texte);
+        element->setAlignment(Qt::AlignCenter);
+        element->adjustSize();
+        element->setAccessibleName(element->text());
+        connect(element, &ElementActivable::clique, this, &ExoDesordrePhrase::Clique);
+        elements_.append(element);
+    }
+    domiciles_.fill(15, elements_.size());
+    places_.fill({}, elements_.size());
+    if (!exercice_.montrer) {
+        ActionCommencer();
+        return;
+    }
+    Affiche();
+    MontreBouton(RoleBouton::Commencer, true);
+}
+
+void ExoDesordrePhrase::Commence() {
+    Commente(QStringLiteral("Cliquez sur les éléments dans l'ordre où vous voulez les mettre."));
+    partie_->Commence();
+    // The home places, left to right in the shuffled order; the pool does not wrap.
+    double x = 15;
+    for (const int i : partie_->Reserve()) {
+        domiciles_[i] = x;
+        x = std::round(x + Largeur(i) + 5);
+    }
+    Affiche();
+    MontreBouton(RoleBouton::Verifier, !exercice_.autocorrection);
+}
+
+double ExoDesordrePhrase::Largeur(int element) const {
+    return LEchelle().UnitesX(elements_[element]->width());
+}
+
+void ExoDesordrePhrase::Affiche() {
+    const Echelle& e = LEchelle();
+    const auto& etats = partie_->Elements();
+    for (int i = 0; i < elements_.size(); ++i) {
+        places_[i] = {domiciles_[i], kHautReserve};
+    }
+    // The answer row packed from the left, each element right after the previous one.
+    double x = 15;
+    for (const int i : partie_->Rangee()) {
+        places_[i] = {x, kHautRangee};
+        x += Largeur(i) + 1;
+    }
+    QWidget* precedent = nullptr;
+    const auto enchaine = [&](int i) {
+        if (precedent != nullptr) {
+            QWidget::setTabOrder(precedent, elements_[i]);
+        }
+        precedent = elements_[i];
+    };
+    for (int i = 0; i < elements_.size(); ++i) {
+        ElementActivable& element = *elements_[i];
+        const ElementEnJeu& etat = etats[i];
+        // Before Commencer only the answer's elements show, in the answer row.
+        const bool visible = partie_->Visible(i) && (etat.dansReponse || !partie_->Reserve().isEmpty());
+        element.setVisible(visible);
+        element.move(e.X(places_[i].x()), e.Y(places_[i].y()));
+        Colore(element, etat.aspect);
+        element.setAccessibleDescription(Etat(etat));
+        element.setCursor(etat.Libre() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    // The keyboard goes through the answer row, then the pool, as they read on screen.
+    for (const int i : partie_->Rangee()) {
+        enchaine(i);
+    }
+    for (const int i : partie_->Reserve()) {
+        if (!etats[i].dansReponse) {
+            enchaine(i);
+        }
+    }
+}
+
+void ExoDesordrePhrase::JoueEchec(bool attendre) {
+    const QString son = Son(cue::Echec);
+    if (!son.isEmpty()) {
+        LeMedia().JoueCue(son, attendre);
+    }
+}
+
+void ExoDesordrePhrase::Clique(int element) {
+    if (Fige() || !partie_) {
+        return;
+    }
+    Commente(exercice_.autocorrection
+                 ? QStringLiteral("Seuls les mots correctement placés dans l'ordre s'affichent.")
+                 : QStringLiteral("Cliquez sur un élément placé pour l'enlever."));
+    commenter_->clear();
+    const PartieDesordre::Effet effet = partie_->Clique(element);
+    if (!effet.change) {
+        return;
+    }
+    Affiche();
+    if (effet.erreur) {
+        JoueEchec(false);
+    }
+    if (effet.reussi) {
+        commenter_->setText(partie_->CommentaireFinal());
+        EcranReussi();
+    }
+}
+
+IssueVerification ExoDesordrePhrase::Verifie(bool passer) {
+    commenter_->clear();
+    const PartieDesordre::Resultat resultat = partie_->Verifie();
+    Affiche();
+    if (resultat == PartieDesordre::Resultat::Faux) {
+        JoueEchec(true);
+    }
+    if (resultat == PartieDesordre::Resultat::Juste) {
+        commenter_->setText(partie_->CommentaireFinal());
+        return IssueVerification::Reussi;
+    }
+    if (passer) {
+        partie_->Passe();
+        Affiche();
+        return IssueVerification::Passe;
+    }
+    if (resultat == PartieDesordre::Resultat::Faux) {
+        Commente(QStringLiteral("Il en reste %1 à trouver").arg(partie_->Restants()));
+    }
+    MontreBouton(RoleBouton::Verifier, !exercice_.autocorrection);
+    return IssueVerification::Continue;
+}
+
+void ExoDesordrePhrase::CacheElementsMobiles() {
+    for (int i = 0; i < elements_.size(); ++i) {
+        elements_[i]->setVisible(partie_ && partie_->Visible(i) && partie_->Elements()[i].dansReponse);
+    }
+}
