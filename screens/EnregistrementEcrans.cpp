@@ -3,6 +3,7 @@
 #include "core/RegistreEcrans.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoSurligne.h"
 #include "screens/ExoTrous.h"
 
 namespace {
@@ -21,5 +22,6 @@ template <typename Ecran> FabriqueFenetre FabriqueEcran() {
 void EnregistreLecteursExercices() {
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
+    EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
 }
