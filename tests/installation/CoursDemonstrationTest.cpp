@@ -11,6 +11,7 @@
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoSurligne.h"
 #include "screens/ExoTrous.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +46,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 6);
+    ASSERT_EQ(index.size(), 7);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -137,6 +139,31 @@ void JoueDesordre(ExoDesordrePhrase& ecran) {
     }
 }
 
+// Paints or underlines every element to find, with the colour of its mark, then checks unless each
+// click is judged.
+void JoueSurligne(ExoSurligne& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const PartieSurligne& partie = *ecran.Partie();
+    const bool couleur = partie.Exercice().mode == ModeSurligne::Couleur;
+    for (int i = 0; i < partie.Elements().size() && ecran.Btn(2)->isHidden(); ++i) {
+        const int marque = partie.Elements()[i].marque;
+        const bool cible =
+            couleur ? marque >= 0 && (marque != 3 || !partie.Exercice().HorsSelection()) : marque == 1;
+        if (!cible) {
+            continue;
+        }
+        if (couleur && !ecran.Option(marque)->isHidden()) {
+            QTest::mouseClick(ecran.Option(marque), Qt::LeftButton);
+        }
+        QTest::mouseClick(ecran.Elements()[i], Qt::LeftButton);
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -145,6 +172,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueQCM(*qcm);
     } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
         JoueDesordre(*desordre);
+    } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
+        JoueSurligne(*surligne);
     } else {
         return false;
     }
@@ -156,6 +185,8 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
     EnregistreLecteursExercices();
     G().reglages.TitreApplication = u"Quillane4"_s;
     G().services.media = std::make_unique<MediaEnregistre>();
+    // The comment windows the checks open are read and closed at once.
+    G().services.ouvreurModal = [](QDialog&) { return int(QDialog::Accepted); };
     int ecrans = 0;
     for (const QString& ligne : Index()) {
         const QString archive = kCours + u"mod/"_s + LitLigneIndex(ligne).fichier;
@@ -192,6 +223,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 14);
+    EXPECT_EQ(ecrans, 16);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
