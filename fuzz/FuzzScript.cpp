@@ -1,4 +1,5 @@
 // Tagged-text operations and the cipher on arbitrary bytes: nothing may crash, hang or leak.
+#include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
@@ -11,13 +12,6 @@
 
 namespace {
 
-class MessagesMuets final : public Messages {
-public:
-    Reponse Affiche(IconeMessage, const QString&, const QString&, BoutonsMessage) override {
-        return Reponse::Non;
-    }
-};
-
 const QString& CheminTemporaire() {
     static QTemporaryDir dossier;
     static const QString chemin = dossier.filePath(QStringLiteral("fuzz.txt"));
@@ -27,11 +21,7 @@ const QString& CheminTemporaire() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static const bool pret = [] {
-        G().services.messages = std::make_unique<MessagesMuets>();
-        return true;
-    }();
-    (void)pret;
+    PrepareFuzz();
     const QByteArray octets(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille));
     const QString texte = DepuisCp1252(octets);
 

@@ -1,5 +1,6 @@
 // The cloze markup and rules on arbitrary screen files: parsing the holes, the walk that lays the
 // text out, the error context, the sequential queue and a whole check. Nothing may crash or hang.
+#include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
 #include "regles/DispositionTrous.h"
 #include "regles/EtiquettesTrous.h"
@@ -9,23 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-class MessagesMuets final : public Messages {
-public:
-    Reponse Affiche(IconeMessage, const QString&, const QString&, BoutonsMessage) override {
-        return Reponse::Non;
-    }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static const bool pret = [] {
-        G().services.messages = std::make_unique<MessagesMuets>();
-        // Shuffles from fixed draws: a run must be repeatable.
-        G().services.hasard = std::make_unique<HasardFixe>(std::vector<double>{0.31, 0.77, 0.05});
-        return true;
-    }();
-    (void)pret;
+    PrepareFuzz();
     const QString fichier =
         DepuisCp1252(QByteArray(reinterpret_cast<const char*>(donnees), static_cast<qsizetype>(taille)));
 

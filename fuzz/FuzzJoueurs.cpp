@@ -1,0 +1,113 @@
+// The rules of the multiple-choice, words-in-order and highlighting screens on arbitrary screen
+// files read through the tagged-file reader, then played with clicks drawn from the input: loading,
+// laying out, clicking, checking and Passer. Nothing may crash or hang.
+#include "fuzz/PreparationFuzz.h"
+#include "regles/Codec1252.h"
+#include "regles/PartieDesordre.h"
+#include "regles/PartieQCM.h"
+#include "regles/PartieSurligne.h"
+#include "regles/Script.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The clicks: a simple sequence seeded from the input, so that a run can be repeated.
+class Clics {
+public:
+    explicit Clics(std::uint32_t graine) : etat_(graine | 1u) {}
+    int Suivant(int borne) {
+        etat_ = etat_ * 1664525u + 1013904223u;
+        return borne <= 0 ? 0 : static_cast<int>((etat_ >> 8) % static_cast<std::uint32_t>(borne));
+    }
+
+private:
+    std::uint32_t etat_;
+};
+
+constexpr int kClics = 64;
+
+void JoueQCM(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieQCM partie(LitExerciceQCM(fichier), suivi);
+    partie.Demarre();
+    QList<JugementReponse> juges;
+    for (int i = 0; i < kClics; ++i) {
+        partie.Clique(clics.Suivant(kNombreReponsesQCM + 1) - 1);
+        if (clics.Suivant(8) == 0 && partie.Verifie(false, juges) != IssueVerification::Continue) {
+            return;
+        }
+    }
+    (void)partie.Verifie(true, juges);
+}
+
+void JoueDesordre(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieDesordre partie(LitExerciceDesordre(fichier), suivi);
+    partie.Prepare();
+    if (partie.EstVide() || partie.Elements().size() > 300) {
+        return;
+    }
+    partie.Commence();
+    const int n = static_cast<int>(partie.Elements().size());
+    for (int i = 0; i < kClics; ++i) {
+        if (partie.Clique(clics.Suivant(n + 1) - 1).reussi) {
+            return;
+        }
+        if (clics.Suivant(8) == 0 && partie.Verifie() == PartieDesordre::Resultat::Juste) {
+            return;
+        }
+    }
+    (void)partie.Verifie();
+    partie.Passe();
+}
+
+void JoueSurligne(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieSurligne partie(LitExerciceSurligne(fichier), suivi);
+    partie.Prepare();
+    if (partie.Elements().size() > 2000) {
+        return;
+    }
+    (void)DisposeSurligne(
+        partie.Morceaux(), [](int i) { return 20.0 + i % 40; }, 5, 24, 70);
+    partie.MontreSolution();
+    partie.Commence();
+    const int n = static_cast<int>(partie.Elements().size());
+    for (int i = 0; i < kClics; ++i) {
+        const auto effet = partie.Clique(clics.Suivant(n + 1) - 1, clics.Suivant(kNombreCouleurs));
+        if (effet.fin) {
+            return;
+        }
+        if (clics.Suivant(8) == 0 && partie.Verifie(false).issue != IssueVerification::Continue) {
+            return;
+        }
+    }
+    (void)partie.Verifie(true);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    PrepareFuzz();
+    if (taille < 1) {
+        return 0;
+    }
+    // The first byte chooses the kind; the rest is the screen file, read as the program reads it.
+    const QString fichier = TexteDuFichier(
+        QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
+    Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
+    switch (donnees[0] % 3) {
+    case 0:
+        JoueQCM(fichier, clics);
+        break;
+    case 1:
+        JoueDesordre(fichier, clics);
+        break;
+    default:
+        JoueSurligne(fichier, clics);
+        break;
+    }
+    return 0;
+}
