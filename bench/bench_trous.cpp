@@ -2,6 +2,7 @@
 // beside the lower bound for drawing that text: laying it out once with QTextLayout in the same font
 // and width. Texts of 2,000 words (200 holes) and 10,000 words (1,000 holes), one hole every ten
 // words, on the offscreen platform with the window shown.
+#include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "regles/TypesEcrans.h"
@@ -22,26 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList kMots = {
-    u"le"_s,      u"chat"_s,       u"dort"_s,     u"sous"_s,   u"la"_s,       u"grande"_s,
-    u"table"_s,   u"pendant"_s,    u"que"_s,      u"les"_s,    u"enfants"_s,  u"jouent"_s,
-    u"dans"_s,    u"jardin"_s,     u"près"_s,     u"du"_s,     u"vieux"_s,    u"chêne"_s,
-    u"où"_s,      u"chantent"_s,   u"oiseaux"_s,  u"chaque"_s, u"matin"_s,    u"maîtresse"_s,
-    u"raconte"_s, u"une"_s,        u"histoire"_s, u"élèves"_s, u"écoutent"_s, u"attentivement"_s,
-    u"avant"_s,   u"récréation"_s,
-};
-
-// n words, a hole every ten words, a line break every sixty.
-QString Texte(int mots, bool accolades) {
-    QString texte;
-    for (int i = 0; i < mots; ++i) {
-        const QString& mot = kMots[(i * 7 + i / 5) % kMots.size()];
-        texte += (accolades && i % 10 == 3) ? u'{' + mot + u'}' : mot;
-        texte += (i % 60 == 59) ? u'|' : u' ';
-    }
-    return texte;
-}
 
 // The exercise file of n words, in a folder that lives as long as the benchmark.
 struct Exercice {
@@ -75,19 +56,8 @@ double PicMemoireMo() {
 
 void BM_BorneQTextLayout(benchmark::State& etat) {
     const QString texte = Texte(static_cast<int>(etat.range(0)), false).replace(u'|', QChar::LineSeparator);
-    const QFont police = PoliceExercice(0, 5, false, 1.0);
-    const double largeur = 970.0 * kTailleEcran.width() / kLargeurCanevas;
     for (auto _ : etat) {
-        QTextLayout mise(texte, police);
-        mise.beginLayout();
-        double y = 0;
-        for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
-            ligne.setLineWidth(largeur);
-            ligne.setPosition({0, y});
-            y += ligne.height();
-        }
-        mise.endLayout();
-        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(MiseEnPageBorne(texte));
     }
 }
 

@@ -6,12 +6,14 @@
 #include "media/Cues.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
-#include "screens/ElementActivable.h"
+#include "screens/ZoneElements.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -79,8 +81,21 @@ QString NomDeCue(CueSurligne cue) {
 
 ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsStandard(), {cue::Reussi, cue::Echec, cue::Annule, cue::Possible}, parent),
-      ligneHaute_(new QFrame(this)), commentaireAuto_(new QLabel(this)) {
+      defilement_(new QScrollArea(this)), zone_(new ZoneElements(defilement_)), ligneHaute_(new QFrame(this)),
+      commentaireAuto_(new QLabel(this)) {
     setObjectName(QStringLiteral("ExoSurligne"));
+    defilement_->setObjectName(QStringLiteral("CadreTexte"));
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilement_->setWidget(zone_);
+    defilement_->setFocusPolicy(Qt::NoFocus);
+    defilement_->viewport()->setAutoFillBackground(false);
+    zone_->setAutoFillBackground(false);
+    connect(zone_, &ZoneElements::clique, this, &ExoSurligne::Clique);
+    connect(zone_, &ZoneElements::courantChange, this, [this](int i) {
+        const QRect rect = zone_->Rect(i);
+        defilement_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 2, rect.height());
+    });
     ligneHaute_->setObjectName(QStringLiteral("LigneHaute"));
     ligneHaute_->setFrameShape(QFrame::HLine);
     ligneHaute_->setFrameShadow(QFrame::Plain);
@@ -144,8 +159,7 @@ bool ExoSurligne::EstVide() const {
 }
 
 void ExoSurligne::VideEcran() {
-    qDeleteAll(elements_);
-    elements_.clear();
+    zone_->Prepare({}, PoliceDuTexte());
     places_.clear();
     partie_.reset();
     commentaireAuto_->clear();
@@ -181,30 +195,29 @@ void ExoSurligne::Demarre() {
     partie_->Prepare();
     DisposeChoix();
     const Echelle& e = LEchelle();
-    for (int i = 0; i < partie_->Elements().size(); ++i) {
-        auto* element = new ElementActivable(i, this);
-        element->setObjectName(QStringLiteral("EtiqMot%1").arg(i));
-        element->setFont(PoliceDuTexte());
-        element->setText(partie_->Elements()[i].texte);
-        element->adjustSize();
-        element->setAccessibleName(element->text());
-        connect(element, &ElementActivable::clique, this, &ExoSurligne::Clique);
-        elements_.append(element);
+    QStringList textes;
+    for (const ElementSurligne& element : partie_->Elements()) {
+        textes.append(element.texte);
     }
+    zone_->Prepare(textes, PoliceDuTexte());
     // A space is measured in the elements' font, at the frame's size outside the colour mode.
     QFont policeEspace = PoliceDuTexte();
     if (exercice_.mode != ModeSurligne::Couleur) {
         policeEspace.setPointSizeF(e.Police(14));
     }
     const double espace = e.UnitesX(QFontMetrics(policeEspace).horizontalAdvance(u' '));
-    const double hauteur = elements_.isEmpty() ? 0 : e.UnitesY(elements_.first()->height());
+    const int hautZone = LigneConsigne()->y() + 1;
     places_ = DisposeSurligne(
-        partie_->Morceaux(), [&](int i) { return e.UnitesX(elements_[i]->width()); }, espace, hauteur,
-        e.UnitesY(LigneConsigne()->y()) + 5);
-    for (int i = 0; i < elements_.size(); ++i) {
-        elements_[i]->move(e.X(places_[i].x()), e.Y(places_[i].y()));
-        elements_[i]->show();
+        partie_->Morceaux(), [&](int i) { return e.UnitesX(zone_->Largeur(i)); }, espace,
+        e.UnitesY(zone_->Hauteur()), e.UnitesY(LigneConsigne()->y()) + 5);
+    QList<QPoint> coins;
+    coins.reserve(places_.size());
+    for (const QPointF& place : std::as_const(places_)) {
+        coins.append({e.X(place.x()), e.Y(place.y()) - hautZone});
     }
+    zone_->Place(coins);
+    defilement_->setGeometry(0, hautZone, width(), LigneBasse()->y() - hautZone);
+    defilement_->verticalScrollBar()->setValue(0);
     JoueSonEcran();
     if (!exercice_.montrer) {
         ActionCommencer();
@@ -227,13 +240,6 @@ void ExoSurligne::Commence() {
 
 void ExoSurligne::Affiche(int i) {
     const ElementSurligne& etat = partie_->Elements()[i];
-    ElementActivable& element = *elements_[i];
-    element.Colore(Texte(etat.couleur), Fond(etat.fond), etat.barre);
-    if (element.font().underline() != etat.souligne) {
-        QFont police = element.font();
-        police.setUnderline(etat.souligne);
-        element.setFont(police);
-    }
     QStringList description;
     if (etat.fond != FondElement::Blanc) {
         const QString libelle = partie_->LibelleDuFond(etat.fond);
@@ -255,12 +261,12 @@ void ExoSurligne::Affiche(int i) {
     } else if (etat.couleur == TexteElement::RougeFonce || etat.couleur == TexteElement::Rouge) {
         description.append(QStringLiteral("corrigé"));
     }
-    element.setAccessibleDescription(description.join(QStringLiteral(", ")));
-    element.setCursor(etat.fige ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    zone_->Montre(i, {Texte(etat.couleur), Fond(etat.fond), etat.souligne, etat.barre, !etat.fige},
+                  description.join(QStringLiteral(", ")));
 }
 
 void ExoSurligne::AfficheTout() {
-    for (int i = 0; i < elements_.size(); ++i) {
+    for (int i = 0; i < partie_->Elements().size(); ++i) {
         Affiche(i);
     }
 }

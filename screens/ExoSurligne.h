@@ -8,10 +8,11 @@
 #include <array>
 #include <memory>
 
-class ElementActivable;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QToolButton;
+class ZoneElements;
 
 // The highlighting screen: a marked text cut into elements the pupil paints with one of up to four
 // colours, underlines or strikes through. The rules are PartieSurligne's; this window lays the
@@ -23,7 +24,9 @@ public:
     ~ExoSurligne() override;
 
     const PartieSurligne* Partie() const { return partie_.get(); }
-    const QList<ElementActivable*>& Elements() const { return elements_; }
+    // The elements, drawn by one widget; a text taller than its place scrolls.
+    ZoneElements* Zone() const { return zone_; }
+    QScrollArea* Defilement() const { return defilement_; }
     QToolButton* Option(int i) const { return options_[static_cast<std::size_t>(i)]; }
     int OptionChoisie() const;
     QLabel* CommentaireAutocorrection() const { return commentaireAuto_; }
@@ -49,7 +52,8 @@ private:
 
     ExerciceSurligne exercice_;
     std::unique_ptr<PartieSurligne> partie_;
-    QList<ElementActivable*> elements_;
+    QScrollArea* defilement_;
+    ZoneElements* zone_;
     QList<QPointF> places_;
     std::array<QToolButton*, kNombreCouleurs> options_{};
     QFrame* ligneHaute_;

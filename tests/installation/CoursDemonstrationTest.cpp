@@ -13,6 +13,7 @@
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTrous.h"
+#include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -157,7 +158,7 @@ void JoueSurligne(ExoSurligne& ecran) {
         if (couleur && !ecran.Option(marque)->isHidden()) {
             QTest::mouseClick(ecran.Option(marque), Qt::LeftButton);
         }
-        QTest::mouseClick(ecran.Elements()[i], Qt::LeftButton);
+        QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(i).center());
     }
     if (!ecran.Btn(1)->isHidden()) {
         QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);

@@ -4,7 +4,7 @@
 #include "screens/ExoSurligne.h"
 #include "core/Commentaire.h"
 #include "media/Cues.h"
-#include "screens/ElementActivable.h"
+#include "screens/ZoneElements.h"
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
 
@@ -18,11 +18,8 @@ const QString R = u"{\u00B9"_s;
 const QString B = u"{\u00B2"_s;
 const QString J = u"{\u00BA"_s;
 
-QColor Fond(const QWidget* w) {
-    return w->palette().color(QPalette::Window);
-}
-QColor Texte(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
+void Clique(ExoSurligne& ecran, int element) {
+    QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(element).center());
 }
 } // namespace
 
@@ -65,30 +62,30 @@ TEST_F(ExoSurligneTest, CouleursALaSouris) {
         "[COMMENTAIRES]"_s +
         B + u"dort}verbe dormir\r\n"_s);
     EXPECT_EQ(ecran->windowTitle(), u"Quillane4 - Souligne"_s);
-    const auto& elements = ecran->Elements();
-    ASSERT_EQ(elements.size(), 4);
+    const ZoneElements& zone = *ecran->Zone();
+    ASSERT_EQ(zone.Nombre(), 4);
     // "Le petit chat" and its comma touch; "dort" comes after one space.
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(1).x(),
-                     ecran->PlaceElement(0).x() + ecran->LEchelle().UnitesX(elements[0]->width()));
+                     ecran->PlaceElement(0).x() + ecran->LEchelle().UnitesX(zone.Largeur(0)));
     EXPECT_FALSE(ecran->Option(1)->isHidden());
     EXPECT_FALSE(ecran->Option(2)->isHidden());
     EXPECT_TRUE(ecran->Option(0)->isHidden());
     EXPECT_EQ(ecran->OptionChoisie(), 1) << "the instruction names Sujet first";
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Cliquez sur les éléments à colorier."_s);
 
-    QTest::mouseClick(elements[0], Qt::LeftButton);
-    QTest::mouseClick(elements[2], Qt::LeftButton); // red on the verb
-    EXPECT_EQ(Fond(elements[0]), QColor(255, 128, 128));
+    Clique(*ecran, 0);
+    Clique(*ecran, 2); // red on the verb
+    EXPECT_EQ(zone.Apparence(0).fond, QColor(255, 128, 128));
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Cliquez sur un élément pour l'annuler."_s);
     QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Il en reste 1 à trouver !"_s);
-    EXPECT_EQ(Fond(elements[2]), QColor(Qt::white));
-    EXPECT_EQ(Texte(elements[0]), QColor(Qt::white));
+    EXPECT_EQ(zone.Apparence(2).fond, QColor(Qt::white));
+    EXPECT_EQ(zone.Apparence(0).texte, QColor(Qt::white));
     EXPECT_TRUE(commentaires.isEmpty()) << "no comment for the subject";
 
     QTest::mouseClick(ecran->Option(2), Qt::LeftButton);
-    QTest::mouseClick(elements[2], Qt::LeftButton);
-    EXPECT_EQ(elements[2]->accessibleDescription(), u"coloré « Verbe »"_s);
+    Clique(*ecran, 2);
+    EXPECT_EQ(zone.Description(2), u"coloré « Verbe »"_s);
     QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
     EXPECT_EQ(commentaires,
               QStringList{u"Il fallait effectivement mettre en bleu : dort => verbe dormir\n"_s});
@@ -107,22 +104,31 @@ TEST_F(ExoSurligneTest, SoulignerAvecAutocorrectionAuClavierSeul) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(ecran->Option(i)->isHidden());
     }
-    const auto& elements = ecran->Elements();
+    ZoneElements& zone = *ecran->Zone();
+    // Tab reaches the text; the arrows go from element to element; Space acts.
+    for (int pas = 0; pas < 20 && Focus() != &zone; ++pas) {
+        QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focus(), &zone);
+    EXPECT_TRUE(zone.CadreDeFocusVisible());
     const auto active = [&](int element) {
-        for (int pas = 0; pas < 20 && Focus() != elements[element]; ++pas) {
-            QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
+        while (zone.Courant() < element) {
+            QTest::keyClick(&zone, Qt::Key_Right);
         }
-        ASSERT_EQ(Focus(), elements[element]);
-        QTest::keyClick(Focus(), Qt::Key_Space);
+        while (zone.Courant() > element) {
+            QTest::keyClick(&zone, Qt::Key_Left);
+        }
+        EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
+        QTest::keyClick(&zone, Qt::Key_Space);
     };
     active(0); // possible: grey, nothing counted
-    EXPECT_EQ(Fond(elements[0]), QColor(192, 192, 192));
+    EXPECT_EQ(zone.Apparence(0).fond, QColor(192, 192, 192));
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Il en reste 1 à trouver !"_s);
     active(3); // "court": wrong
-    EXPECT_EQ(Texte(elements[3]), QColor(128, 0, 0));
+    EXPECT_EQ(zone.Apparence(3).texte, QColor(128, 0, 0));
     EXPECT_EQ(G().Bilan.Erreurs, 0) << "counted at the end of the screen";
     active(2);
-    EXPECT_TRUE(elements[2]->font().underline());
+    EXPECT_TRUE(zone.Apparence(2).souligne);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_EQ(ecran->CommentaireAutocorrection()->text(), u"Léa => fait l'action"_s);
     EXPECT_EQ(G().Bilan.Erreurs, 1);
@@ -135,22 +141,22 @@ TEST_F(ExoSurligneTest, SolutionMontreePuisPasser) {
     auto ecran =
         OuvreSurligne(u"[BAR]1\r\n[MONTRER]1\r\n[CONSIGNE]Barrez l'intrus.\r\n[EXERCICE]chat chien "_s + R +
                       u"table}\r\n[COMMENTAIRES]"_s + R + u"table}ce n'est pas un animal\r\n"_s);
-    const auto& elements = ecran->Elements();
+    const ZoneElements& zone = *ecran->Zone();
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Commencer"_s});
-    EXPECT_EQ(Texte(elements[0]), QColor(128, 0, 128));
-    EXPECT_TRUE(elements[2]->font().strikeOut());
-    QTest::mouseClick(elements[0], Qt::LeftButton);
-    EXPECT_FALSE(elements[0]->font().strikeOut()) << "nothing moves before Commencer";
+    EXPECT_EQ(zone.Apparence(0).texte, QColor(128, 0, 128));
+    EXPECT_TRUE(zone.Apparence(2).barre);
+    Clique(*ecran, 0);
+    EXPECT_FALSE(zone.Apparence(0).barre) << "nothing moves before Commencer";
     QTest::keyClick(ecran.get(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_FALSE(elements[2]->font().strikeOut());
-    EXPECT_EQ(Texte(elements[0]), QColor(Qt::black));
-    QTest::mouseClick(elements[0], Qt::LeftButton);
-    EXPECT_TRUE(elements[0]->font().strikeOut());
-    QTest::mouseClick(elements[0], Qt::LeftButton);
+    EXPECT_FALSE(zone.Apparence(2).barre);
+    EXPECT_EQ(zone.Apparence(0).texte, QColor(Qt::black));
+    Clique(*ecran, 0);
+    EXPECT_TRUE(zone.Apparence(0).barre);
+    Clique(*ecran, 0);
     EXPECT_EQ(regard->cues.back().first, G().dossiers.Ressources + u"annule01.wav"_s);
     QTest::keyClick(ecran.get(), Qt::Key_P, Qt::AltModifier);
-    EXPECT_TRUE(elements[2]->font().strikeOut());
-    EXPECT_EQ(Texte(elements[2]), QColor(128, 0, 0));
+    EXPECT_TRUE(zone.Apparence(2).barre);
+    EXPECT_EQ(zone.Apparence(2).texte, QColor(128, 0, 0));
     EXPECT_EQ(commentaires, QStringList{u"On doit barrer : table => ce n'est pas un animal\n"_s});
     EXPECT_EQ(G().Bilan.Passes, 1);
 }

@@ -1,0 +1,157 @@
+// How long the multiple-choice, highlighting and words-in-order screens take to open their largest
+// sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
+// out once with QTextLayout in the same font and width. On the offscreen platform.
+#include "bench/TexteLong.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "regles/TypesEcrans.h"
+#include "screens/ElementActivable.h"
+#include "screens/ExoDesordrePhrase.h"
+#include "screens/ExoQCM.h"
+#include "screens/ExoSurligne.h"
+#include "screens/ZoneElements.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A screen file in a folder that lives as long as the benchmark.
+struct Fichier {
+    QTemporaryDir dossier;
+    QString chemin;
+    Fichier(const QString& nom, const QString& cles) : chemin(dossier.filePath(nom)) {
+        EcritFichier(chemin, cles);
+    }
+};
+
+template <typename Ecran> std::unique_ptr<Ecran> Ouvre(const Fichier& fichier, const char* prefixe) {
+    auto ecran = std::make_unique<Ecran>(*TypeDuPrefixe(QString::fromLatin1(prefixe)));
+    ecran->Charge(OuvertureEcran{fichier.chemin, false});
+    return ecran;
+}
+
+void Clic(QWidget* cible, QPointF centre = {-1, -1}) {
+    if (centre.x() < 0) {
+        centre = QRectF(cible->rect()).center();
+    }
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, cible->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, cible->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &appui);
+    QApplication::sendEvent(cible, &relache);
+}
+
+// Highlighting: n words, one red mark every ten words.
+QString Surligne(int mots) {
+    return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[DELIM0]Jaune\r\n[DELIM1]Rouge\r\n[EXERCICE]") +
+           Texte(mots, true, QStringLiteral("{\u00B9"));
+}
+
+// Words in order: n elements.
+QString Desordre(int elements) {
+    QStringList mots;
+    for (int i = 0; i < elements; ++i) {
+        mots.append(kMots[i % kMots.size()]);
+    }
+    return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[REP0]") + mots.join(u'/');
+}
+
+const QString kQCM =
+    QStringLiteral("[TITRE]QCM\r\n[QUEST]Quel mot complète la phrase ?|Léa … un vélo bleu.\r\n"
+                   "[REP0]Ja\r\n[COM0]On peut dire « avait ».\r\n[REP1]Fà\r\n[REP2]Fas\r\n"
+                   "[REP3]Pavait\r\n[REP4]Fah\r\n");
+
+void BM_BorneQTextLayout(benchmark::State& etat) {
+    const QString texte = Texte(static_cast<int>(etat.range(0)), false).replace(u'|', QChar::LineSeparator);
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(MiseEnPageBorne(texte));
+    }
+}
+
+template <typename Ecran>
+void Ouverture(benchmark::State& etat, const QString& nom, const QString& cles, const char* prefixe) {
+    const Fichier fichier(nom, cles);
+    for (auto _ : etat) {
+        auto ecran = Ouvre<Ecran>(fichier, prefixe);
+        benchmark::DoNotOptimize(ecran.get());
+        etat.PauseTiming();
+        ecran.reset();
+        etat.ResumeTiming();
+    }
+}
+
+void BM_SurligneOuverture(benchmark::State& etat) {
+    Ouverture<ExoSurligne>(etat, QStringLiteral("SUR_long.txt"), Surligne(static_cast<int>(etat.range(0))),
+                           "SUR_");
+}
+
+void BM_DesordreOuverture(benchmark::State& etat) {
+    Ouverture<ExoDesordrePhrase>(etat, QStringLiteral("DES_long.txt"),
+                                 Desordre(static_cast<int>(etat.range(0))), "DES_");
+}
+
+void BM_QCMOuverture(benchmark::State& etat) {
+    Ouverture<ExoQCM>(etat, QStringLiteral("QCM_long.txt"), kQCM, "QCM_");
+}
+
+// One click on the shown window, with what it repaints.
+template <typename Ecran>
+void UnClic(benchmark::State& etat, const QString& nom, const QString& cles, const char* prefixe,
+            const std::function<std::pair<QWidget*, QPointF>(Ecran&, int)>& cible) {
+    const Fichier fichier(nom, cles);
+    auto ecran = Ouvre<Ecran>(fichier, prefixe);
+    ecran->show();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : etat) {
+        const auto [widget, point] = cible(*ecran, n++);
+        Clic(widget, point);
+        QApplication::processEvents();
+    }
+}
+
+void BM_SurligneClic(benchmark::State& etat) {
+    UnClic<ExoSurligne>(etat, QStringLiteral("SUR_long.txt"), Surligne(static_cast<int>(etat.range(0))),
+                        "SUR_", [](ExoSurligne& e, int n) {
+                            return std::pair<QWidget*, QPointF>(e.Zone(), e.Zone()->Rect(n % 50).center());
+                        });
+}
+
+void BM_DesordreClic(benchmark::State& etat) {
+    UnClic<ExoDesordrePhrase>(
+        etat, QStringLiteral("DES_long.txt"), Desordre(static_cast<int>(etat.range(0))), "DES_",
+        [](ExoDesordrePhrase& e, int n) {
+            return std::pair<QWidget*, QPointF>(e.Elements()[n % e.Elements().size()], {-1, -1});
+        });
+}
+
+void BM_QCMClic(benchmark::State& etat) {
+    UnClic<ExoQCM>(etat, QStringLiteral("QCM_long.txt"), kQCM, "QCM_", [](ExoQCM& e, int n) {
+        return std::pair<QWidget*, QPointF>(e.Reponse(n % 5), {-1, -1});
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCMOuverture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCMClic)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    G().reglages.TitreApplication = QStringLiteral("Quillane4");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

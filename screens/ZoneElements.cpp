@@ -1,0 +1,197 @@
+#include "screens/ZoneElements.h"
+
+#include "core/Controles.h"
+#include "screens/ElementActivable.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+// Room around a text, as a label's margins give it.
+constexpr int kMarge = 2;
+} // namespace
+
+ZoneElements::ZoneElements(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZoneElements"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void ZoneElements::Prepare(const QStringList& textes, const QFont& police) {
+    textes_ = textes;
+    police_ = police;
+    souligne_ = barre_ = soulignebarre_ = police;
+    souligne_.setUnderline(true);
+    barre_.setStrikeOut(true);
+    soulignebarre_.setUnderline(true);
+    soulignebarre_.setStrikeOut(true);
+    const QFontMetrics mesure(police);
+    hauteur_ = mesure.height() + 2 * kMarge;
+    QHash<QString, int> mesures;
+    largeurs_.clear();
+    largeurs_.reserve(textes.size());
+    for (const QString& texte : textes) {
+        auto trouve = mesures.constFind(texte);
+        if (trouve == mesures.cend()) {
+            trouve = mesures.insert(texte, mesure.horizontalAdvance(texte) + 2 * kMarge);
+        }
+        largeurs_.append(*trouve);
+    }
+    apparences_ = QList<ApparenceElement>(textes.size());
+    descriptions_ = QStringList(textes.size());
+    coins_ = QList<QPoint>(textes.size());
+    courant_ = 0;
+    MetAJourAccessible();
+    update();
+}
+
+void ZoneElements::Place(const QList<QPoint>& coins) {
+    coins_ = coins;
+    coins_.resize(textes_.size());
+    int largeur = 0;
+    int hauteur = 0;
+    for (int i = 0; i < coins_.size(); ++i) {
+        largeur = std::max(largeur, coins_[i].x() + largeurs_[i]);
+        hauteur = std::max(hauteur, coins_[i].y() + hauteur_);
+    }
+    resize(largeur + 1, hauteur + 1);
+    update();
+}
+
+QRect ZoneElements::Rect(int i) const {
+    return {coins_[i], QSize(largeurs_[i], hauteur_)};
+}
+
+void ZoneElements::Montre(int i, const ApparenceElement& apparence, const QString& description) {
+    if (apparences_[i] == apparence && descriptions_[i] == description) {
+        return;
+    }
+    apparences_[i] = apparence;
+    descriptions_[i] = description;
+    if (i == courant_) {
+        MetAJourAccessible();
+    }
+    update(Rect(i));
+}
+
+void ZoneElements::paintEvent(QPaintEvent* evenement) {
+    QPainter peintre(this);
+    const QRect zone = evenement->rect();
+    for (int i = 0; i < textes_.size(); ++i) {
+        const QRect rect = Rect(i);
+        if (!rect.intersects(zone)) {
+            continue;
+        }
+        const ApparenceElement& a = apparences_[i];
+        if (a.fond.isValid()) {
+            peintre.fillRect(rect, a.fond);
+        }
+        peintre.setFont(a.souligne ? (a.barre ? soulignebarre_ : souligne_) : (a.barre ? barre_ : police_));
+        peintre.setPen(a.texte);
+        peintre.drawText(rect, Qt::AlignCenter, textes_[i]);
+    }
+    if (CadreDeFocusVisible() && courant_ < textes_.size() && Rect(courant_).intersects(zone)) {
+        peintre.setPen(QPen(apparences_[courant_].texte, 1, Qt::DashLine));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawRect(Rect(courant_).adjusted(0, 0, -1, -1));
+    }
+}
+
+int ZoneElements::ElementEn(QPoint point) const {
+    for (int i = 0; i < coins_.size(); ++i) {
+        if (Rect(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ZoneElements::mouseMoveEvent(QMouseEvent* evenement) {
+    const int i = ElementEn(evenement->position().toPoint());
+    setCursor(i >= 0 && apparences_[i].actif ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ZoneElements::mouseReleaseEvent(QMouseEvent* evenement) {
+    const int i = ElementEn(evenement->position().toPoint());
+    if (evenement->button() == Qt::LeftButton && i >= 0) {
+        DevientCourant(i);
+        Q_EMIT clique(i);
+    }
+}
+
+void ZoneElements::keyPressEvent(QKeyEvent* evenement) {
+    if (!marque_) {
+        marque_ = true; // the pupil works with the keyboard here
+        update(Rect(courant_));
+    }
+    const int n = static_cast<int>(textes_.size());
+    if (n > 0 && EstActivation(evenement)) {
+        Q_EMIT clique(courant_);
+    } else if (n > 0 && (evenement->key() == Qt::Key_Right || evenement->key() == Qt::Key_Down)) {
+        DevientCourant(std::min(courant_ + 1, n - 1));
+    } else if (n > 0 && (evenement->key() == Qt::Key_Left || evenement->key() == Qt::Key_Up)) {
+        DevientCourant(std::max(courant_ - 1, 0));
+    } else if (n > 0 && evenement->key() == Qt::Key_Home) {
+        DevientCourant(0);
+    } else if (n > 0 && evenement->key() == Qt::Key_End) {
+        DevientCourant(n - 1);
+    } else {
+        QWidget::keyPressEvent(evenement);
+        return;
+    }
+    evenement->accept();
+}
+
+bool ZoneElements::focusNextPrevChild(bool suivant) {
+    // Tab goes through the elements before leaving the text.
+    const int cible = courant_ + (suivant ? 1 : -1);
+    if (hasFocus() && cible >= 0 && cible < textes_.size()) {
+        marque_ = true;
+        DevientCourant(cible);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(suivant);
+}
+
+void ZoneElements::focusInEvent(QFocusEvent* evenement) {
+    QWidget::focusInEvent(evenement);
+    marque_ = FocusAuClavier(*evenement);
+    // Coming back from after the text (Shift+Tab), the last element is the nearest.
+    if (evenement->reason() == Qt::BacktabFocusReason && !textes_.isEmpty()) {
+        DevientCourant(static_cast<int>(textes_.size()) - 1);
+    } else if (evenement->reason() == Qt::TabFocusReason && !textes_.isEmpty()) {
+        DevientCourant(0);
+    }
+    if (!textes_.isEmpty()) {
+        update(Rect(courant_));
+    }
+}
+
+void ZoneElements::focusOutEvent(QFocusEvent* evenement) {
+    QWidget::focusOutEvent(evenement);
+    if (!textes_.isEmpty()) {
+        update(Rect(courant_));
+    }
+}
+
+void ZoneElements::DevientCourant(int i) {
+    if (i == courant_) {
+        return;
+    }
+    update(Rect(courant_));
+    courant_ = i;
+    update(Rect(courant_));
+    MetAJourAccessible();
+    Q_EMIT courantChange(i);
+}
+
+void ZoneElements::MetAJourAccessible() {
+    if (courant_ < textes_.size()) {
+        setAccessibleName(textes_[courant_]);
+        setAccessibleDescription(descriptions_[courant_]);
+    }
+}

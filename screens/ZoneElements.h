@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+// How one element looks.
+struct ApparenceElement {
+    QColor texte = Qt::black;
+    QColor fond; // invalid: none
+    bool souligne = false;
+    bool barre = false;
+    bool actif = true; // takes clicks (the pointing hand)
+    friend bool operator==(const ApparenceElement&, const ApparenceElement&) = default;
+};
+
+// Many short clickable texts (the words of a long text) drawn by one widget rather than one label
+// each, so that a text of thousands of words opens at once. The pupil acts on an element with the
+// mouse, or with the keyboard: Tab enters on the current element, the arrows and Tab go from element
+// to element (Tab leaves after the last), Space or Enter act; a dashed frame shows the current
+// element, and the widget's accessible name and description are those of that element.
+class ZoneElements : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZoneElements(QWidget* parent);
+
+    // The texts in the font; each one's size is measured (once per distinct text).
+    void Prepare(const QStringList& textes, const QFont& police);
+    int Nombre() const { return static_cast<int>(textes_.size()); }
+    const QString& Texte(int i) const { return textes_[i]; }
+    int Largeur(int i) const { return largeurs_[i]; }
+    int Hauteur() const { return hauteur_; }
+    // Top-left corners in pixels; the widget grows to hold them all.
+    void Place(const QList<QPoint>& coins);
+    QRect Rect(int i) const;
+    void Montre(int i, const ApparenceElement& apparence, const QString& description);
+    const ApparenceElement& Apparence(int i) const { return apparences_[i]; }
+    const QString& Description(int i) const { return descriptions_[i]; }
+    int Courant() const { return courant_; }
+    bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
+
+Q_SIGNALS:
+    void clique(int element);
+    // The current element changed (the caller may scroll it into view).
+    void courantChange(int element);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
+    bool focusNextPrevChild(bool suivant) override;
+
+private:
+    int ElementEn(QPoint point) const;
+    void Rend(int i);
+    void DevientCourant(int i);
+    void MetAJourAccessible();
+
+    QStringList textes_;
+    QList<int> largeurs_;
+    QList<QPoint> coins_;
+    QList<ApparenceElement> apparences_;
+    QStringList descriptions_;
+    QFont police_;
+    QFont souligne_;
+    QFont barre_;
+    QFont soulignebarre_;
+    int hauteur_ = 0;
+    int courant_ = 0;
+    bool marque_ = false;
+};
