@@ -2,6 +2,7 @@
 
 #include "core/RegistreEcrans.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
 
 namespace {
@@ -20,4 +21,5 @@ template <typename Ecran> FabriqueFenetre FabriqueEcran() {
 void EnregistreLecteursExercices() {
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
+    EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
 }
