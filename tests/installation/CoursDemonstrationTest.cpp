@@ -9,6 +9,7 @@
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -42,7 +44,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 5);
+    ASSERT_EQ(index.size(), 6);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -121,12 +123,23 @@ void JoueQCM(ExoQCM& ecran) {
     QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
 }
 
+// Commencer when the solution is shown first, then the first accepted sentence typed over the line.
+void JoueTransforme(ExoTransforme& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    ecran.SaisiePhrase()->selectAll();
+    TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
         JoueTrous(*trous);
     } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
         JoueQCM(*qcm);
+    } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
+        JoueTransforme(*transforme);
     } else {
         return false;
     }
@@ -174,6 +187,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 11);
+    EXPECT_EQ(ecrans, 14);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }

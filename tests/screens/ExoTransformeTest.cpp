@@ -4,6 +4,7 @@
 #include "media/Cues.h"
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/Frappe.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -51,17 +52,8 @@ protected:
         return ecran.Corrige()->palette().color(QPalette::WindowText);
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }
-    // Keys typed into whatever has the focus, one by one; an accented letter as a French keyboard
-    // sends it (its text, no key of its own).
-    void Tape(const QString& texte) {
-        for (const QChar c : texte) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(Focus(), c.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-            }
-        }
-    }
+    // Keys typed into whatever has the focus, each carrying its text.
+    void Tape(const QString& texte) { TapeTexte(Focus(), texte); }
 
     MediaQuiRegarde* regard = nullptr;
 };
