@@ -45,8 +45,7 @@ ExoTransforme::ExoTransforme(const TypeEcran& type, QWidget* parent)
     saisie_->setAccessibleName(QStringLiteral("Votre phrase"));
     saisie_->setFrame(false);
     corrige_->setObjectName(QStringLiteral("Etiq_Corrige"));
-    for (QWidget* element : {static_cast<QWidget*>(phraseDepart_), static_cast<QWidget*>(saisie_),
-                             static_cast<QWidget*>(corrige_)}) {
+    for (QWidget* element : Phrases()) {
         element->hide();
     }
     const std::pair<int, const char*> raccourcis[] = {
@@ -68,10 +67,13 @@ ExoTransforme::ExoTransforme(const TypeEcran& type, QWidget* parent)
 
 ExoTransforme::~ExoTransforme() = default;
 
+QList<QWidget*> ExoTransforme::Phrases() const {
+    return {phraseDepart_, saisie_, corrige_};
+}
+
 void ExoTransforme::ChargeModele(const QString& texteFichier) {
     partie_ = std::make_unique<PartieTransforme>(LitExerciceTransforme(texteFichier), suivi_);
-    for (QWidget* element : {static_cast<QWidget*>(phraseDepart_), static_cast<QWidget*>(saisie_),
-                             static_cast<QWidget*>(corrige_)}) {
+    for (QWidget* element : Phrases()) {
         element->setFont(PoliceDuTexte());
     }
     phraseDepart_->setText(partie_->Depart());
@@ -116,9 +118,7 @@ void ExoTransforme::VideEcran() {
 
 void ExoTransforme::Demarre() {
     partie_->Demarre();
-    for (QWidget* element : {static_cast<QWidget*>(phraseDepart_), static_cast<QWidget*>(saisie_),
-                             static_cast<QWidget*>(corrige_), static_cast<QWidget*>(Btn(kCouper)),
-                             static_cast<QWidget*>(Btn(kCopier)), static_cast<QWidget*>(Btn(kColler))}) {
+    for (QWidget* element : Phrases() + QList<QWidget*>{Btn(kCouper), Btn(kCopier), Btn(kColler)}) {
         element->show();
     }
     saisie_->setFocus();

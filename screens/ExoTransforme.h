@@ -3,6 +3,8 @@
 #include "regles/PartieTransforme.h"
 #include "screens/EcranExercice.h"
 
+#include <QList>
+
 #include <memory>
 
 class QLabel;
@@ -46,6 +48,8 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    // The starting sentence, the pupil's line and the comment under it.
+    QList<QWidget*> Phrases() const;
     void Dispose();
     void Compare();
     void ActualiseEdition();
