@@ -14,7 +14,7 @@ QRectF PanneauClavier(double yLigneBasse) {
     return {(1000 - largeur) / 2, yLigneBasse - hauteur - 5, largeur, hauteur};
 }
 
-GeometrieClavier DisposeClavier(QSizeF panneauPixels, bool deuxiemeMaj) {
+GeometrieClavier DisposeClavier(QSizeF panneauPixels, FormeClavier forme) {
     GeometrieClavier g;
     const double l = panneauPixels.width() / 14.5;
     const double h = 0.22 * panneauPixels.height();
@@ -28,14 +28,20 @@ GeometrieClavier DisposeClavier(QSizeF panneauPixels, bool deuxiemeMaj) {
         const QRectF& t = g.touches[touche];
         return QRectF(t.right(), t.top(), largeur, h);
     };
+    if (forme.suppr) {
+        g.touches[kNombreTouches - 1].setWidth(1.5 * l);
+    }
     g.retourArriere = apres(9, 1.5 * l);
     g.abc = apres(19, 1.5 * l);
     g.flecheDroite = apres(29, l);
     // Against the first key of its row, as Maj stands against its own.
     g.flecheGauche = QRectF(g.touches[20].left() - l, g.touches[20].top(), l, h);
     g.majuscules.append(QRectF(g.touches[30].left() - l, g.touches[30].top(), l, h));
-    if (deuxiemeMaj) {
+    if (forme.deuxiemeMaj) {
         g.majuscules.append(apres(39, l));
+    }
+    if (forme.suppr) {
+        g.suppr = QRectF(g.retourArriere.right(), g.retourArriere.top(), 1.5 * l, h);
     }
     return g;
 }

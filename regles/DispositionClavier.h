@@ -22,6 +22,14 @@ inline const QString kLegendeAzer = QStringLiteral("azer");
 // AZERTY when Btn_ABC shows "abcd".
 const QString& ChaineClavier(const QString& legendeTouche0, const QString& legendeAbc);
 
+// What a player's keyboard has beyond the common keys.
+struct FormeClavier {
+    bool deuxiemeMaj = false; // a second Maj after key 39
+    // Eff after the backspace key (deletes after the caret), and a wider last key: a keyboard that
+    // edits a whole sentence.
+    bool suppr = false;
+};
+
 struct GeometrieClavier {
     QRectF panneau;        // in canvas units
     QList<QRectF> touches; // in pixels inside the panel
@@ -30,7 +38,8 @@ struct GeometrieClavier {
     QRectF flecheGauche;
     QRectF flecheDroite;
     QList<QRectF> majuscules; // one, or two when a second stands after key 39
+    QRectF suppr;             // empty without Eff
 };
 // The panel is 660 x 175 units, centred, 5 above LigneBasse; panneauPixels is its size once scaled.
 QRectF PanneauClavier(double yLigneBasse);
-GeometrieClavier DisposeClavier(QSizeF panneauPixels, bool deuxiemeMaj);
+GeometrieClavier DisposeClavier(QSizeF panneauPixels, FormeClavier forme);

@@ -24,6 +24,9 @@ enum class IssueVerification {
     Continue, // something is left to find: the pupil goes on
     Reussi,   // everything found: the screen ends as finished
     Passe,    // Passer: the screen ends as passed
+    // Passer where the solution shows and the screen ends but adds nothing to the lesson (the
+    // transformation screen): neither Passes nor its counters, and no error line.
+    PasseSansBilan,
 };
 
 // The start of a screen's error line: "2024/03/05 Exercice à trous : Le titre : ". The kind is the

@@ -63,7 +63,7 @@ void ToucheClavier::mouseReleaseEvent(QMouseEvent* evenement) {
     }
 }
 
-ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, QWidget* parent)
+ClavierEcran::ClavierEcran(QSize taille, double taillePolice, FormeClavier forme, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("Support_Clavier"));
     setAccessibleName(QStringLiteral("Clavier à l'écran"));
@@ -72,7 +72,7 @@ ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, 
     police.setPointSizeF(taillePolice);
     setFont(police);
 
-    const GeometrieClavier g = DisposeClavier(QSizeF(taille), deuxiemeMaj);
+    const GeometrieClavier g = DisposeClavier(QSizeF(taille), forme);
     // Built as small-letter AZERTY: key 0 counted as "1", Btn_ABC showing "abcd".
     const QString& chaine = ChaineClavier(QStringLiteral("1"), kLegendeAbcd);
     for (int i = 0; i < kNombreTouches; ++i) {
@@ -97,6 +97,10 @@ ClavierEcran::ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, 
         auto* maj = extra(QStringLiteral("⇧"), QStringLiteral("Majuscules"), place);
         connect(maj, &ToucheClavier::clique, this, &ClavierEcran::Reetiquette);
         majuscules_.append(maj);
+    }
+    if (forme.suppr) {
+        suppr_ = extra(QStringLiteral("Eff"), QStringLiteral("Effacer après le curseur"), g.suppr);
+        connect(suppr_, &ToucheClavier::clique, this, &ClavierEcran::supprime);
     }
     connect(retourArriere_, &ToucheClavier::clique, this, &ClavierEcran::efface);
     connect(abc_, &ToucheClavier::clique, this, &ClavierEcran::BasculeABC);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regles/DispositionClavier.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QList>
@@ -26,13 +28,13 @@ private:
     QString caractere_;
 };
 
-// Support_Clavier: forty keys, Maj, backspace, ABC and two arrows. The screen that owns it decides
-// what a key does with the signals.
+// Support_Clavier: forty keys, Maj, backspace, ABC and two arrows (and Eff when the form asks). The screen
+// that owns it decides what a key does with the signals.
 class ClavierEcran : public QFrame {
     Q_OBJECT
 public:
     // taille: the panel in pixels; taillePolice: the keys' font size in points.
-    ClavierEcran(QSize taille, double taillePolice, bool deuxiemeMaj, QWidget* parent = nullptr);
+    ClavierEcran(QSize taille, double taillePolice, FormeClavier forme = {}, QWidget* parent = nullptr);
 
     ToucheClavier* Touche(int i) const { return touches_[i]; }
     ToucheClavier* BtnMaj(int i = 0) const { return majuscules_[i]; }
@@ -40,6 +42,7 @@ public:
     ToucheClavier* BtnABC() const { return abc_; }
     ToucheClavier* BtnFlecheGauche() const { return flecheGauche_; }
     ToucheClavier* BtnFlecheDroite() const { return flecheDroite_; }
+    ToucheClavier* BtnSuppr() const { return suppr_; } // nullptr without Eff
     QString TagABC() const { return tagAbc_; }
     // The forty characters the keys type, in key order.
     QString Legendes() const;
@@ -47,6 +50,7 @@ public:
 Q_SIGNALS:
     void caractere(const QString& texte);
     void efface();
+    void supprime();       // Eff: the character after the caret
     void fleche(int sens); // -1 left, +1 right
 
 private:
@@ -59,5 +63,6 @@ private:
     ToucheClavier* abc_;
     ToucheClavier* flecheGauche_;
     ToucheClavier* flecheDroite_;
+    ToucheClavier* suppr_ = nullptr;
     QString tagAbc_ = QStringLiteral("azer");
 };

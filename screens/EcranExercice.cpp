@@ -57,6 +57,10 @@ EtiquetteCliquable* EcranExercice::Btn(int index) const {
     return boutons_->Btn(index);
 }
 
+int EcranExercice::NombreBtn() const {
+    return boutons_->Nombre();
+}
+
 EtiquetteCliquable* EcranExercice::BtnDuRole(RoleBouton role) const {
     return boutons_->DuRole(role);
 }
@@ -134,7 +138,11 @@ void EcranExercice::EcranInitialiser() {
     Icones_Actives(false);
     AfficheClavier(false);
     Commente(QString());
+    const std::int16_t aides = suivi_.compteurs.Aides;
     suivi_.compteurs = {};
+    if (AidesGardeesAuRecommencer()) {
+        suivi_.compteurs.Aides = aides;
+    }
     fige_ = true;
     termine_ = false;
 }
@@ -149,6 +157,7 @@ void EcranExercice::Icones_Actives(bool actif) {
     }
     MontreBouton(RoleBouton::Repeter, actif && tagSon_ != dossierExercice_);
     MontreBouton(RoleBouton::Aide, actif && tagLien_ != dossierExercice_);
+    IconesDuLecteur(actif);
 }
 
 void EcranExercice::Clique(int index) {
@@ -184,6 +193,7 @@ void EcranExercice::Clique(int index) {
         Aide();
         break;
     case RoleBouton::Autre:
+        CliqueAutre(index);
         break;
     }
 }
@@ -194,6 +204,10 @@ void EcranExercice::ActionCommencer(bool avecSon) {
         JoueSonEcran();
     }
     Commence();
+    // What the start set may already solve the screen (a starting sentence already accepted).
+    if (termine_) {
+        return;
+    }
     fige_ = false;
     Icones_Actives(true);
 }
@@ -214,24 +228,26 @@ void EcranExercice::Verification(bool passer) {
         fige_ = false;
         return;
     }
-    FinEcran(issue == IssueVerification::Reussi);
+    FinEcran(issue);
 }
 
 void EcranExercice::EcranReussi() {
     if (!termine_) {
-        FinEcran(true);
+        FinEcran(IssueVerification::Reussi);
     }
 }
 
-void EcranExercice::FinEcran(bool reussi) {
+void EcranExercice::FinEcran(IssueVerification issue) {
     fige_ = true; // an ended screen takes no more input
     termine_ = true;
     CacheElementsMobiles();
     AfficheClavier(false);
     Icones_Actives(false);
     Commente(QString());
-    AjouteAuBilan(G().Bilan, suivi_.compteurs, reussi);
-    EcritCollecteur(suivi_.traceErreurs);
+    if (issue != IssueVerification::PasseSansBilan) {
+        AjouteAuBilan(G().Bilan, suivi_.compteurs, issue == IssueVerification::Reussi);
+        EcritCollecteur(suivi_.traceErreurs);
+    }
     MontreBouton(RoleBouton::Suite, true);
 }
 
@@ -304,7 +320,7 @@ void EcranExercice::AfficheClavier(bool visible) {
     if (!clavier_) {
         const QRectF panneau = PanneauClavier(places_.yLigneBasse);
         const QRect place = echelle_.Rect(panneau.x(), panneau.y(), panneau.width(), panneau.height());
-        clavier_ = new ClavierEcran(place.size(), echelle_.Police(18), DeuxiemeMaj(), this);
+        clavier_ = new ClavierEcran(place.size(), echelle_.Police(18), FormeDuClavier(), this);
         clavier_->move(place.topLeft());
         new RoutageClavier(
             *clavier_, [this] { return fige_ ? nullptr : SaisieClavier(); }, FlechesClavier());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "regles/DispositionClavier.h"
 #include "regles/Echelle.h"
 #include "regles/SuiviEcran.h"
 #include "screens/CadreEcran.h"
@@ -36,6 +37,7 @@ public:
     void Charge(const OuvertureEcran& ouverture);
 
     EtiquetteCliquable* Btn(int index) const;
+    int NombreBtn() const;
     EtiquetteCliquable* BtnDuRole(RoleBouton role) const;
     QLabel* EtiqConsigne() const { return etiqConsigne_; }
     QLabel* EtiqCommentaire() const { return etiqCommentaire_; }
@@ -86,13 +88,21 @@ protected:
     virtual QLineEdit* SaisieClavier() { return nullptr; }
     // Whether the keyboard's arrows move the caret in that input.
     virtual bool FlechesClavier() const { return true; }
-    virtual bool DeuxiemeMaj() const { return false; }
+    // The keys the player's keyboard has beyond the common ones (a second Maj, Eff).
+    virtual FormeClavier FormeDuClavier() const { return {}; }
+    // Icones_Actives goes on with the player's own captions (role Autre) and its keyboard.
+    virtual void IconesDuLecteur(bool /*actif*/) {}
+    // A click on one of the player's own captions (role Autre).
+    virtual void CliqueAutre(int /*index*/) {}
+    // Whether the uses of Aide outlast Recommencer (the other counters always restart at zero).
+    virtual bool AidesGardeesAuRecommencer() const { return false; }
 
     // --- Services of the frame ---
     // Commencer's action (also what a player does when it starts at once); a player whose sound
     // plays only on Répéter starts without it.
     void ActionCommencer(bool avecSon = true);
-    // A gesture has solved the whole screen (autocorrection): the frame ends it as finished.
+    // A gesture has solved the whole screen (autocorrection, a typed sentence that matches): the
+    // frame ends it as finished.
     void EcranReussi();
     void Icones_Actives(bool actif);
     void MontreBouton(RoleBouton role, bool visible);
@@ -117,7 +127,7 @@ private:
     void EcranInitialiser();
     void Clique(int index);
     void Verification(bool passer);
-    void FinEcran(bool reussi);
+    void FinEcran(IssueVerification issue);
     void Abandonne();
     void Aide();
 

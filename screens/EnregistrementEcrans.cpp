@@ -4,6 +4,7 @@
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
+#include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
 
 namespace {
@@ -24,4 +25,5 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
     EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
+    EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
 }

@@ -56,7 +56,7 @@ protected:
     bool Tabulation(bool suivant) override;
     QLineEdit* SaisieClavier() override;
     bool FlechesClavier() const override { return false; }
-    bool DeuxiemeMaj() const override { return true; }
+    FormeClavier FormeDuClavier() const override { return {.deuxiemeMaj = true}; }
 
     void wheelEvent(QWheelEvent* evenement) override;
 

@@ -8,6 +8,7 @@ RoutageClavier::RoutageClavier(ClavierEcran& clavier, Cible cible, bool fleches)
     : QObject(&clavier), cible_(std::move(cible)) {
     connect(&clavier, &ClavierEcran::caractere, this, &RoutageClavier::Caractere);
     connect(&clavier, &ClavierEcran::efface, this, &RoutageClavier::Efface);
+    connect(&clavier, &ClavierEcran::supprime, this, &RoutageClavier::Supprime);
     if (fleches) {
         connect(&clavier, &ClavierEcran::fleche, this, &RoutageClavier::Fleche);
     }
@@ -30,6 +31,15 @@ void RoutageClavier::Efface() {
     }
     saisie->setFocus();
     saisie->backspace();
+}
+
+void RoutageClavier::Supprime() {
+    QLineEdit* saisie = cible_();
+    if (saisie == nullptr || saisie->isReadOnly()) {
+        return;
+    }
+    saisie->setFocus();
+    saisie->del();
 }
 
 void RoutageClavier::Fleche(int sens) {

@@ -12,6 +12,7 @@
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
+#include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
 #include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -47,7 +49,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 7);
+    ASSERT_EQ(index.size(), 8);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -163,23 +165,32 @@ void JoueSurligne(ExoSurligne& ecran) {
     if (!ecran.Btn(1)->isHidden()) {
         QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
     }
-}
-
-// Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
-bool JoueSansFaute(QDialog& fenetre) {
-    if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
-        JoueTrous(*trous);
-    } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
-        JoueQCM(*qcm);
-    } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
-        JoueDesordre(*desordre);
-    } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
-        JoueSurligne(*surligne);
-    } else {
-        return false;
+    // Commencer when the solution is shown first, then the first accepted sentence typed over the line.
+    void JoueTransforme(ExoTransforme & ecran) {
+        if (!ecran.Btn(0)->isHidden()) {
+            QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        }
+        ecran.SaisiePhrase()->selectAll();
+        TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
     }
-    return true;
-}
+
+    // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
+    bool JoueSansFaute(QDialog & fenetre) {
+        if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
+            JoueTrous(*trous);
+        } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
+            JoueQCM(*qcm);
+        } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
+            JoueDesordre(*desordre);
+        } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
+            JoueSurligne(*surligne);
+        } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
+            JoueTransforme(*transforme);
+        } else {
+            return false;
+        }
+        return true;
+    }
 } // namespace
 
 TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
@@ -224,6 +235,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 16);
+    EXPECT_EQ(ecrans, 19);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }

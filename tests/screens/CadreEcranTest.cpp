@@ -81,7 +81,7 @@ TEST_F(CadreEcran, PoliceDuTexte) {
 }
 
 TEST_F(CadreEcran, MajPuisAbcSurUnClavierNeuf) {
-    ClavierEcran clavier(QSize(660, 175), 18, true);
+    ClavierEcran clavier(QSize(660, 175), 18, {.deuxiemeMaj = true});
     clavier.show();
     EXPECT_EQ(clavier.Legendes(), kAzertyMinuscules);
     EXPECT_EQ(clavier.BtnABC()->text(), u"abcd"_s);
@@ -99,7 +99,7 @@ TEST_F(CadreEcran, MajPuisAbcSurUnClavierNeuf) {
 }
 
 TEST_F(CadreEcran, TouchesDuClavier) {
-    ClavierEcran clavier(QSize(660, 175), 18, false);
+    ClavierEcran clavier(QSize(660, 175), 18);
     clavier.show();
     QSignalSpy caracteres(&clavier, &ClavierEcran::caractere);
     QSignalSpy effacements(&clavier, &ClavierEcran::efface);
@@ -121,7 +121,7 @@ TEST_F(CadreEcran, TouchesDuClavier) {
     EXPECT_EQ(clavier.Touche(0)->focusPolicy(), Qt::NoFocus);
 
     // Rows of ten, each shifted right by key width / 2.5; the extra keys at their ends.
-    const GeometrieClavier g = DisposeClavier(QSizeF(725, 200), true);
+    const GeometrieClavier g = DisposeClavier(QSizeF(725, 200), {.deuxiemeMaj = true});
     const double l = 725 / 14.5;
     EXPECT_DOUBLE_EQ(g.touches[0].left(), (725 - 12 * l) / 2);
     EXPECT_DOUBLE_EQ(g.touches[10].left(), g.touches[0].left() + l / 2.5);

@@ -103,7 +103,7 @@ protected:
     // The Btn captions that can be seen, in index order.
     static QStringList BoutonsVisibles(const EcranExercice& ecran) {
         QStringList visibles;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < ecran.NombreBtn(); ++i) {
             if (!ecran.Btn(i)->isHidden()) {
                 visibles.append(ecran.Btn(i)->text());
             }
