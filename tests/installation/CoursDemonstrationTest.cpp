@@ -165,32 +165,34 @@ void JoueSurligne(ExoSurligne& ecran) {
     if (!ecran.Btn(1)->isHidden()) {
         QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
     }
-    // Commencer when the solution is shown first, then the first accepted sentence typed over the line.
-    void JoueTransforme(ExoTransforme & ecran) {
-        if (!ecran.Btn(0)->isHidden()) {
-            QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
-        }
-        ecran.SaisiePhrase()->selectAll();
-        TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
-    }
+}
 
-    // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
-    bool JoueSansFaute(QDialog & fenetre) {
-        if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
-            JoueTrous(*trous);
-        } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
-            JoueQCM(*qcm);
-        } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
-            JoueDesordre(*desordre);
-        } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
-            JoueSurligne(*surligne);
-        } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
-            JoueTransforme(*transforme);
-        } else {
-            return false;
-        }
-        return true;
+// Commencer when the solution is shown first, then the first accepted sentence typed over the line.
+void JoueTransforme(ExoTransforme& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
     }
+    ecran.SaisiePhrase()->selectAll();
+    TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
+}
+
+// Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
+bool JoueSansFaute(QDialog& fenetre) {
+    if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
+        JoueTrous(*trous);
+    } else if (auto* qcm = qobject_cast<ExoQCM*>(&fenetre)) {
+        JoueQCM(*qcm);
+    } else if (auto* desordre = qobject_cast<ExoDesordrePhrase*>(&fenetre)) {
+        JoueDesordre(*desordre);
+    } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
+        JoueSurligne(*surligne);
+    } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
+        JoueTransforme(*transforme);
+    } else {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
