@@ -1,5 +1,5 @@
-// How long the multiple-choice, highlighting and words-in-order screens take to open their largest
-// sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
+// How long the multiple-choice, transformation, highlighting and words-in-order screens take to open their
+// largest sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
 // out once with QTextLayout in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
@@ -9,9 +9,12 @@
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
+#include "screens/ExoTransforme.h"
 #include "screens/ZoneElements.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -66,6 +69,12 @@ const QString kQCM =
                    "[REP0]Ja\r\n[COM0]On peut dire « avait ».\r\n[REP1]Fà\r\n[REP2]Fas\r\n"
                    "[REP3]Pavait\r\n[REP4]Fah\r\n");
 
+const QString kTransforme = QStringLiteral(
+    "[TITRE]Passé composé\r\n[EXERCICE]Les enfants mangent une pomme dans le jardin de leur grand-mère.\r\n"
+    "[REP0]Les enfants ont mangé une pomme dans le jardin de leur grand-mère.\r\n"
+    "[REP1]Les enfants ont mangé une pomme au jardin de leur "
+    "grand-mère.\r\n[TMAJ]1\r\n[TPON]1\r\n[TACC]1\r\n");
+
 void BM_BorneQTextLayout(benchmark::State& etat) {
     const QString texte = Texte(static_cast<int>(etat.range(0)), false).replace(u'|', QChar::LineSeparator);
     for (auto _ : etat) {
@@ -93,6 +102,27 @@ void BM_SurligneOuverture(benchmark::State& etat) {
 void BM_DesordreOuverture(benchmark::State& etat) {
     Ouverture<ExoDesordrePhrase>(etat, QStringLiteral("DES_long.txt"),
                                  Desordre(static_cast<int>(etat.range(0))), "DES_");
+}
+
+void BM_TransformeOuverture(benchmark::State& etat) {
+    Ouverture<ExoTransforme>(etat, QStringLiteral("TRA_long.txt"), kTransforme, "TRA_");
+}
+
+// One key typed in the pupil's line, compared with every accepted sentence.
+void BM_TransformeFrappe(benchmark::State& etat) {
+    const Fichier fichier(QStringLiteral("TRA_long.txt"), kTransforme);
+    auto ecran = Ouvre<ExoTransforme>(fichier, "TRA_");
+    ecran->show();
+    QApplication::processEvents();
+    QLineEdit* ligne = ecran->SaisiePhrase();
+    ligne->setCursorPosition(4);
+    for (auto _ : etat) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(ligne, &appui);
+        etat.PauseTiming();
+        ligne->backspace();
+        etat.ResumeTiming();
+    }
 }
 
 void BM_QCMOuverture(benchmark::State& etat) {
@@ -143,6 +173,8 @@ BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformeOuverture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformeFrappe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMOuverture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMClic)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,12 @@
-// The rules of the multiple-choice, words-in-order and highlighting screens on arbitrary screen
-// files read through the tagged-file reader, then played with clicks drawn from the input: loading,
-// laying out, clicking, checking and Passer. Nothing may crash or hang.
+// The rules of the multiple-choice, sentence-transformation, words-in-order and highlighting screens on
+// arbitrary screen files read through the tagged-file reader, then played with clicks drawn from the input:
+// loading, laying out, clicking, checking and Passer. Nothing may crash or hang.
 #include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
 #include "regles/PartieDesordre.h"
 #include "regles/PartieQCM.h"
 #include "regles/PartieSurligne.h"
+#include "regles/PartieTransforme.h"
 #include "regles/Script.h"
 
 #include <cstddef>
@@ -87,6 +88,30 @@ void JoueSurligne(const QString& fichier, Clics& clics) {
     (void)partie.Verifie(true);
 }
 
+// The pupil's line edited a character at a time: taken from the accepted sentences and the start.
+void JoueTransforme(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    const ExerciceTransforme exercice = LitExerciceTransforme(fichier);
+    PartieTransforme partie(exercice, suivi);
+    if (partie.EstVide()) {
+        return;
+    }
+    partie.Demarre();
+    QString ligne = partie.Depart();
+    const QString source = exercice.phrases.join(QString()) + partie.Depart();
+    for (int i = 0; i < kClics; ++i) {
+        const int position = clics.Suivant(static_cast<int>(ligne.size()) + 1);
+        if (clics.Suivant(3) == 0 && !ligne.isEmpty()) {
+            ligne.remove(std::min<qsizetype>(position, ligne.size() - 1), 1);
+        } else if (!source.isEmpty()) {
+            ligne.insert(position, source[clics.Suivant(static_cast<int>(source.size()))]);
+        }
+        if (partie.Compare(ligne) >= 0) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -98,12 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString fichier = TexteDuFichier(
         QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
     Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
-    switch (donnees[0] % 3) {
+    switch (donnees[0] % 4) {
     case 0:
         JoueQCM(fichier, clics);
         break;
     case 1:
         JoueDesordre(fichier, clics);
+        break;
+    case 3:
+        JoueTransforme(fichier, clics);
         break;
     default:
         JoueSurligne(fichier, clics);
