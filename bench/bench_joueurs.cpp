@@ -153,11 +153,11 @@ void BM_SurligneClic(benchmark::State& etat) {
 }
 
 void BM_DesordreClic(benchmark::State& etat) {
-    UnClic<ExoDesordrePhrase>(
-        etat, QStringLiteral("DES_long.txt"), Desordre(static_cast<int>(etat.range(0))), "DES_",
-        [](ExoDesordrePhrase& e, int n) {
-            return std::pair<QWidget*, QPointF>(e.Elements()[n % e.Elements().size()], {-1, -1});
-        });
+    UnClic<ExoDesordrePhrase>(etat, QStringLiteral("DES_long.txt"), Desordre(static_cast<int>(etat.range(0))),
+                              "DES_", [](ExoDesordrePhrase& e, int n) {
+                                  const int i = n % e.Zone()->Nombre();
+                                  return std::pair<QWidget*, QPointF>(e.Zone(), e.Zone()->Rect(i).center());
+                              });
 }
 
 void BM_QCMClic(benchmark::State& etat) {

@@ -3,7 +3,7 @@
 #include "core/Controles.h"
 #include "media/Cues.h"
 #include "regles/Globales.h"
-#include "screens/ElementActivable.h"
+#include "screens/ZoneElements.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,24 +36,20 @@ QFrame* Trait(QWidget* parent, const QString& nom, int epaisseur) {
     return trait;
 }
 
-void Colore(ElementActivable& element, AspectElement aspect) {
+ApparenceElement Apparence(AspectElement aspect) {
     switch (aspect) {
     case AspectElement::Reserve:
-        element.Colore(kMarine, kCyan);
-        break;
+        return {kMarine, kCyan};
     case AspectElement::Juste:
-        element.Colore(kVert, Qt::white);
-        break;
+        return {kVert, Qt::white};
     case AspectElement::Barre:
-        element.Colore(kRouge, Qt::white, true);
-        break;
+        return {kRouge, Qt::white, false, true};
     case AspectElement::Montre:
-        element.Colore(kRougeFonce, Qt::white);
-        break;
+        return {kRougeFonce, Qt::white};
     case AspectElement::Apercu:
-        element.Colore(Qt::black, kJaune);
-        break;
+        return {Qt::black, kJaune};
     }
+    return {};
 }
 
 // What a screen reader says of an element besides its text.
@@ -73,11 +69,13 @@ QString Etat(const ElementEnJeu& e) {
 } // namespace
 
 ExoDesordrePhrase::ExoDesordrePhrase(const TypeEcran& type, QWidget* parent)
-    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), depart_(new QLabel(this)),
-      modele_(new QLabel(this)), commenter_(new QLabel(this)),
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), zone_(new ZoneElements(this)),
+      depart_(new QLabel(this)), modele_(new QLabel(this)), commenter_(new QLabel(this)),
       ligneEtiquettes_(Trait(this, QStringLiteral("LigneEtiquettes"), 1)),
       trait_(Trait(this, QStringLiteral("Trait"), 3)), trait2_(Trait(this, QStringLiteral("Trait2"), 3)) {
     setObjectName(QStringLiteral("ExoDesordrePhrase"));
+    zone_->setAutoFillBackground(false);
+    connect(zone_, &ZoneElements::clique, this, &ExoDesordrePhrase::Clique);
     depart_->setObjectName(QStringLiteral("Etiq_Depart"));
     modele_->setObjectName(QStringLiteral("EtiqModele"));
     commenter_->setObjectName(QStringLiteral("Etiq_Commenter"));
@@ -126,8 +124,7 @@ bool ExoDesordrePhrase::EstVide() const {
 }
 
 void ExoDesordrePhrase::VideEcran() {
-    qDeleteAll(elements_);
-    elements_.clear();
+    zone_->Prepare({}, PoliceDuTexte());
     domiciles_.clear();
     places_.clear();
     partie_.reset();
@@ -148,19 +145,16 @@ void ExoDesordrePhrase::Demarre() {
         modele_->setText(QString(exercice_.reponse).remove(u'/'));
         modele_->adjustSize();
     }
-    for (int i = 0; i < partie_->Elements().size(); ++i) {
-        auto* element = new ElementActivable(i, this);
-        element->setObjectName(QStringLiteral("EtiqMot%1").arg(i));
-        element->setFont(PoliceDuTexte());
-        element->setText(partie_->Elements()[i].texte);
-        element->setAlignment(Qt::AlignCenter);
-        element->adjustSize();
-        element->setAccessibleName(element->text());
-        connect(element, &ElementActivable::clique, this, &ExoDesordrePhrase::Clique);
-        elements_.append(element);
+    QStringList textes;
+    for (const ElementEnJeu& element : partie_->Elements()) {
+        textes.append(element.texte);
     }
-    domiciles_.fill(15, elements_.size());
-    places_.fill({}, elements_.size());
+    zone_->Prepare(textes, PoliceDuTexte());
+    // Over both rows, from the instruction's line down.
+    const Echelle& e = LEchelle();
+    zone_->move(0, e.Y(kLigneConsigne) + 1);
+    domiciles_.fill(15, Nombre());
+    places_.fill({}, Nombre());
     if (!exercice_.montrer) {
         ActionCommencer();
         return;
@@ -183,13 +177,17 @@ void ExoDesordrePhrase::Commence() {
 }
 
 double ExoDesordrePhrase::Largeur(int element) const {
-    return LEchelle().UnitesX(elements_[element]->width());
+    return LEchelle().UnitesX(zone_->Largeur(element));
+}
+
+int ExoDesordrePhrase::Nombre() const {
+    return zone_->Nombre();
 }
 
 void ExoDesordrePhrase::Affiche() {
     const Echelle& e = LEchelle();
     const auto& etats = partie_->Elements();
-    for (int i = 0; i < elements_.size(); ++i) {
+    for (int i = 0; i < Nombre(); ++i) {
         places_[i] = {domiciles_[i], kHautReserve};
     }
     // The answer row packed from the left, each element right after the previous one.
@@ -198,33 +196,30 @@ void ExoDesordrePhrase::Affiche() {
         places_[i] = {x, kHautRangee};
         x += Largeur(i) + 1;
     }
-    QWidget* precedent = nullptr;
-    const auto enchaine = [&](int i) {
-        if (precedent != nullptr) {
-            QWidget::setTabOrder(precedent, elements_[i]);
-        }
-        precedent = elements_[i];
-    };
-    for (int i = 0; i < elements_.size(); ++i) {
-        ElementActivable& element = *elements_[i];
-        const ElementEnJeu& etat = etats[i];
+    QList<QPoint> coins;
+    coins.reserve(Nombre());
+    for (int i = 0; i < Nombre(); ++i) {
+        coins.append({e.X(places_[i].x()), e.Y(places_[i].y()) - zone_->y()});
+        ApparenceElement apparence = Apparence(etats[i].aspect);
         // Before Commencer only the answer's elements show, in the answer row.
-        const bool visible = partie_->Visible(i) && (etat.dansReponse || !partie_->Reserve().isEmpty());
-        element.setVisible(visible);
-        element.move(e.X(places_[i].x()), e.Y(places_[i].y()));
-        Colore(element, etat.aspect);
-        element.setAccessibleDescription(Etat(etat));
-        element.setCursor(etat.Libre() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        apparence.visible = partie_->Visible(i) && (etats[i].dansReponse || !partie_->Reserve().isEmpty());
+        apparence.actif = etats[i].Libre();
+        zone_->Montre(i, apparence, Etat(etats[i]));
     }
+    zone_->Place(coins);
     // The keyboard goes through the answer row, then the pool, as they read on screen.
-    for (const int i : partie_->Rangee()) {
-        enchaine(i);
-    }
+    QList<int> ordre = partie_->Rangee();
     for (const int i : partie_->Reserve()) {
         if (!etats[i].dansReponse) {
-            enchaine(i);
+            ordre.append(i);
         }
     }
+    for (int i = 0; i < Nombre(); ++i) {
+        if (!ordre.contains(i)) {
+            ordre.append(i);
+        }
+    }
+    zone_->OrdreClavier(ordre);
 }
 
 void ExoDesordrePhrase::JoueEchec(bool attendre) {
@@ -280,7 +275,12 @@ IssueVerification ExoDesordrePhrase::Verifie(bool passer) {
 }
 
 void ExoDesordrePhrase::CacheElementsMobiles() {
-    for (int i = 0; i < elements_.size(); ++i) {
-        elements_[i]->setVisible(partie_ && partie_->Visible(i) && partie_->Elements()[i].dansReponse);
+    if (!partie_) {
+        return;
+    }
+    for (int i = 0; i < Nombre(); ++i) {
+        ApparenceElement apparence = zone_->Apparence(i);
+        apparence.visible = partie_->Visible(i) && partie_->Elements()[i].dansReponse;
+        zone_->Montre(i, apparence, zone_->Description(i));
     }
 }

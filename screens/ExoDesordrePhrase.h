@@ -7,9 +7,9 @@
 
 #include <memory>
 
-class ElementActivable;
 class QFrame;
 class QLabel;
+class ZoneElements;
 
 // The words-in-order screen: the elements of a sentence, shuffled in the pool with intruders, are
 // clicked in order into the answer row (and clicked back). The rules are PartieDesordre's; this
@@ -21,7 +21,8 @@ public:
     ~ExoDesordrePhrase() override;
 
     const PartieDesordre* Partie() const { return partie_.get(); }
-    const QList<ElementActivable*>& Elements() const { return elements_; }
+    // The elements, drawn by one widget over both rows.
+    ZoneElements* Zone() const { return zone_; }
     QLabel* Depart() const { return depart_; }
     QLabel* Modele() const { return modele_; }
     QLabel* Commentaire() const { return commenter_; }
@@ -43,10 +44,11 @@ private:
     void Affiche();
     void JoueEchec(bool attendre);
     double Largeur(int element) const;
+    int Nombre() const;
 
     ExerciceDesordre exercice_;
     std::unique_ptr<PartieDesordre> partie_;
-    QList<ElementActivable*> elements_;
+    ZoneElements* zone_;
     QList<double> domiciles_; // each element's home x in the pool
     QList<QPointF> places_;
     double hauteur_ = 0; // an element's height, canvas units

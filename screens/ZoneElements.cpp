@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+
 #include <QPainter>
+#include <numeric>
 
 namespace {
 // Room around a text, as a label's margins give it.
@@ -44,9 +46,26 @@ void ZoneElements::Prepare(const QStringList& textes, const QFont& police) {
     apparences_ = QList<ApparenceElement>(textes.size());
     descriptions_ = QStringList(textes.size());
     coins_ = QList<QPoint>(textes.size());
+    ordre_.resize(textes.size());
+    std::iota(ordre_.begin(), ordre_.end(), 0);
     courant_ = 0;
     MetAJourAccessible();
     update();
+}
+
+void ZoneElements::OrdreClavier(const QList<int>& ordre) {
+    ordre_ = ordre;
+}
+
+int ZoneElements::Voisin(int depuis, int pas) const {
+    const qsizetype n = ordre_.size();
+    qsizetype rang = depuis < 0 ? (pas > 0 ? -1 : n) : ordre_.indexOf(depuis);
+    for (rang += pas; rang >= 0 && rang < n; rang += pas) {
+        if (apparences_[ordre_[rang]].visible) {
+            return ordre_[rang];
+        }
+    }
+    return -1;
 }
 
 void ZoneElements::Place(const QList<QPoint>& coins) {
@@ -83,10 +102,10 @@ void ZoneElements::paintEvent(QPaintEvent* evenement) {
     const QRect zone = evenement->rect();
     for (int i = 0; i < textes_.size(); ++i) {
         const QRect rect = Rect(i);
-        if (!rect.intersects(zone)) {
+        const ApparenceElement& a = apparences_[i];
+        if (!a.visible || !rect.intersects(zone)) {
             continue;
         }
-        const ApparenceElement& a = apparences_[i];
         if (a.fond.isValid()) {
             peintre.fillRect(rect, a.fond);
         }
@@ -94,7 +113,8 @@ void ZoneElements::paintEvent(QPaintEvent* evenement) {
         peintre.setPen(a.texte);
         peintre.drawText(rect, Qt::AlignCenter, textes_[i]);
     }
-    if (CadreDeFocusVisible() && courant_ < textes_.size() && Rect(courant_).intersects(zone)) {
+    if (CadreDeFocusVisible() && courant_ < textes_.size() && apparences_[courant_].visible &&
+        Rect(courant_).intersects(zone)) {
         peintre.setPen(QPen(apparences_[courant_].texte, 1, Qt::DashLine));
         peintre.setBrush(Qt::NoBrush);
         peintre.drawRect(Rect(courant_).adjusted(0, 0, -1, -1));
@@ -103,7 +123,7 @@ void ZoneElements::paintEvent(QPaintEvent* evenement) {
 
 int ZoneElements::ElementEn(QPoint point) const {
     for (int i = 0; i < coins_.size(); ++i) {
-        if (Rect(i).contains(point)) {
+        if (apparences_[i].visible && Rect(i).contains(point)) {
             return i;
         }
     }
@@ -128,17 +148,22 @@ void ZoneElements::keyPressEvent(QKeyEvent* evenement) {
         marque_ = true; // the pupil works with the keyboard here
         update(Rect(courant_));
     }
-    const int n = static_cast<int>(textes_.size());
-    if (n > 0 && EstActivation(evenement)) {
+    const auto va = [this](int cible) {
+        if (cible >= 0) {
+            DevientCourant(cible);
+        }
+    };
+    const bool vide = textes_.isEmpty();
+    if (!vide && EstActivation(evenement)) {
         Q_EMIT clique(courant_);
-    } else if (n > 0 && (evenement->key() == Qt::Key_Right || evenement->key() == Qt::Key_Down)) {
-        DevientCourant(std::min(courant_ + 1, n - 1));
-    } else if (n > 0 && (evenement->key() == Qt::Key_Left || evenement->key() == Qt::Key_Up)) {
-        DevientCourant(std::max(courant_ - 1, 0));
-    } else if (n > 0 && evenement->key() == Qt::Key_Home) {
-        DevientCourant(0);
-    } else if (n > 0 && evenement->key() == Qt::Key_End) {
-        DevientCourant(n - 1);
+    } else if (!vide && (evenement->key() == Qt::Key_Right || evenement->key() == Qt::Key_Down)) {
+        va(Voisin(courant_, 1));
+    } else if (!vide && (evenement->key() == Qt::Key_Left || evenement->key() == Qt::Key_Up)) {
+        va(Voisin(courant_, -1));
+    } else if (!vide && evenement->key() == Qt::Key_Home) {
+        va(Voisin(-1, 1));
+    } else if (!vide && evenement->key() == Qt::Key_End) {
+        va(Voisin(-1, -1));
     } else {
         QWidget::keyPressEvent(evenement);
         return;
@@ -148,8 +173,8 @@ void ZoneElements::keyPressEvent(QKeyEvent* evenement) {
 
 bool ZoneElements::focusNextPrevChild(bool suivant) {
     // Tab goes through the elements before leaving the text.
-    const int cible = courant_ + (suivant ? 1 : -1);
-    if (hasFocus() && cible >= 0 && cible < textes_.size()) {
+    const int cible = Voisin(courant_, suivant ? 1 : -1);
+    if (hasFocus() && cible >= 0) {
         marque_ = true;
         DevientCourant(cible);
         return true;
@@ -161,10 +186,11 @@ void ZoneElements::focusInEvent(QFocusEvent* evenement) {
     QWidget::focusInEvent(evenement);
     marque_ = FocusAuClavier(*evenement);
     // Coming back from after the text (Shift+Tab), the last element is the nearest.
-    if (evenement->reason() == Qt::BacktabFocusReason && !textes_.isEmpty()) {
-        DevientCourant(static_cast<int>(textes_.size()) - 1);
-    } else if (evenement->reason() == Qt::TabFocusReason && !textes_.isEmpty()) {
-        DevientCourant(0);
+    if (evenement->reason() == Qt::BacktabFocusReason || evenement->reason() == Qt::TabFocusReason) {
+        const int cible = Voisin(-1, evenement->reason() == Qt::TabFocusReason ? 1 : -1);
+        if (cible >= 0) {
+            DevientCourant(cible);
+        }
     }
     if (!textes_.isEmpty()) {
         update(Rect(courant_));

@@ -13,7 +13,8 @@ struct ApparenceElement {
     QColor fond; // invalid: none
     bool souligne = false;
     bool barre = false;
-    bool actif = true; // takes clicks (the pointing hand)
+    bool actif = true;   // takes clicks (the pointing hand)
+    bool visible = true; // drawn and reachable
     friend bool operator==(const ApparenceElement&, const ApparenceElement&) = default;
 };
 
@@ -40,6 +41,9 @@ public:
     const ApparenceElement& Apparence(int i) const { return apparences_[i]; }
     const QString& Description(int i) const { return descriptions_[i]; }
     int Courant() const { return courant_; }
+    // The order in which the keyboard goes through the elements (by default their own order), as
+    // they read on screen when the player moves them about.
+    void OrdreClavier(const QList<int>& ordre);
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
 
 Q_SIGNALS:
@@ -58,12 +62,15 @@ protected:
 
 private:
     int ElementEn(QPoint point) const;
+    // The next element the keyboard reaches from the current one (pas = +1 or -1); -1 at the end.
+    int Voisin(int depuis, int pas) const;
     void Rend(int i);
     void DevientCourant(int i);
     void MetAJourAccessible();
 
     QStringList textes_;
     QList<int> largeurs_;
+    QList<int> ordre_; // keyboard order
     QList<QPoint> coins_;
     QList<ApparenceElement> apparences_;
     QStringList descriptions_;

@@ -135,7 +135,7 @@ void JoueDesordre(ExoDesordrePhrase& ecran) {
         QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
     }
     for (int i = 0; i < ecran.Suivi().compteurs.ATrouver; ++i) {
-        QTest::mouseClick(ecran.Elements()[i], Qt::LeftButton);
+        QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(i).center());
     }
     if (!ecran.Btn(1)->isHidden()) {
         QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);

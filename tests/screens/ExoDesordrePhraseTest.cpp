@@ -2,7 +2,7 @@
 // with the keyboard alone, the solution shown first, Passer.
 #include "screens/ExoDesordrePhrase.h"
 #include "media/Cues.h"
-#include "screens/ElementActivable.h"
+#include "screens/ZoneElements.h"
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
 
@@ -13,11 +13,8 @@ enum : int { LeChat, Mange, LaSouris, Les };
 const QString kChat = u"[TITRE]Le chat\r\n[CONSIGNE]Remettez la phrase dans l'ordre.\r\n"
                       "[DEPART]Au grenier :\r\n[REP0]Le chat/mange/la souris\r\n[INTRUS]les\r\n"_s;
 
-QColor Texte(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
-}
-QColor Fond(const QWidget* w) {
-    return w->palette().color(QPalette::Window);
+void Clique(ExoDesordrePhrase& ecran, int element) {
+    QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(element).center());
 }
 } // namespace
 
@@ -42,24 +39,24 @@ TEST_F(ExoDesordrePhraseTest, ALaSourisAvecVerifier) {
     auto ecran = OuvreDesordre(kChat);
     EXPECT_EQ(ecran->windowTitle(), u"Quillane4 - Mise en ordre"_s);
     EXPECT_EQ(ecran->Depart()->text(), u"Au grenier :"_s);
-    const auto& elements = ecran->Elements();
-    ASSERT_EQ(elements.size(), 4);
-    for (const auto* element : elements) {
-        EXPECT_FALSE(element->isHidden());
-        EXPECT_DOUBLE_EQ(ecran->PlaceElement(element->Index()).y(), 130);
-        EXPECT_EQ(Fond(element), QColor(0x00, 0xFF, 0xFF));
+    const ZoneElements& zone = *ecran->Zone();
+    ASSERT_EQ(zone.Nombre(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(zone.Apparence(i).visible);
+        EXPECT_DOUBLE_EQ(ecran->PlaceElement(i).y(), 130);
+        EXPECT_EQ(zone.Apparence(i).fond, QColor(0x00, 0xFF, 0xFF));
     }
     EXPECT_EQ(ecran->EtiqCommentaire()->text(),
               u"Cliquez sur les éléments dans l'ordre où vous voulez les mettre."_s);
     EXPECT_FALSE(ecran->Btn(1)->isHidden());
 
-    QTest::mouseClick(elements[Mange], Qt::LeftButton);
-    QTest::mouseClick(elements[LeChat], Qt::LeftButton);
+    Clique(*ecran, Mange);
+    Clique(*ecran, LeChat);
     EXPECT_EQ(ecran->PlaceElement(Mange), QPointF(15, 171));
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(LeChat).y(), 171);
     EXPECT_GT(ecran->PlaceElement(LeChat).x(), 15);
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Cliquez sur un élément placé pour l'enlever."_s);
-    EXPECT_EQ(elements[Mange]->accessibleDescription(), u"dans la phrase"_s);
+    EXPECT_EQ(zone.Description(Mange), u"dans la phrase"_s);
 
     // Wrong: both go home, the failure cue is waited for.
     QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
@@ -71,13 +68,13 @@ TEST_F(ExoDesordrePhraseTest, ALaSourisAvecVerifier) {
     EXPECT_FALSE(ecran->Btn(1)->isHidden());
 
     for (const int i : {LeChat, Mange, LaSouris}) {
-        QTest::mouseClick(elements[i], Qt::LeftButton);
+        Clique(*ecran, i);
     }
     QTest::mouseClick(ecran->Btn(1), Qt::LeftButton);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_EQ(ecran->Commentaire()->text(), u"Parfait !"_s);
-    EXPECT_EQ(Texte(elements[LaSouris]), QColor(0x00, 0x80, 0x00));
-    EXPECT_TRUE(elements[Les]->isHidden()) << "only the placed elements stay";
+    EXPECT_EQ(zone.Apparence(LaSouris).texte, QColor(0x00, 0x80, 0x00));
+    EXPECT_TRUE(!zone.Apparence(Les).visible) << "only the placed elements stay";
     EXPECT_EQ(G().Bilan.Termines, 1);
     EXPECT_EQ(G().Bilan.ATrouver, 3);
     EXPECT_EQ(G().Bilan.Trouves, 3);
@@ -88,25 +85,30 @@ TEST_F(ExoDesordrePhraseTest, ALaSourisAvecVerifier) {
 TEST_F(ExoDesordrePhraseTest, AutocorrectionAuClavierSeul) {
     auto ecran = OuvreDesordre(kChat + u"[AUTOCORRECTION]1\r\n[COM]Bravo, la phrase est juste.\r\n"_s);
     EXPECT_TRUE(ecran->Btn(1)->isHidden()) << "no Vérifier with auto-correction";
-    const auto& elements = ecran->Elements();
-    // Tab reaches every element; Space acts on the one that has the focus.
+    ZoneElements& zone = *ecran->Zone();
+    // Tab reaches the elements; the arrows go from one to the next; Space acts on the current one.
+    for (int pas = 0; pas < 20 && Focus() != &zone; ++pas) {
+        QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focus(), &zone);
+    EXPECT_TRUE(zone.CadreDeFocusVisible());
     const auto active = [&](int element) {
-        for (int pas = 0; pas < 20 && Focus() != elements[element]; ++pas) {
-            QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
+        QTest::keyClick(&zone, Qt::Key_Home);
+        for (int pas = 0; pas < 10 && zone.Courant() != element; ++pas) {
+            QTest::keyClick(&zone, Qt::Key_Right);
         }
-        ASSERT_EQ(Focus(), elements[element]);
-        EXPECT_TRUE(elements[element]->CadreDeFocusVisible());
-        QTest::keyClick(Focus(), Qt::Key_Space);
+        ASSERT_EQ(zone.Courant(), element);
+        EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
+        QTest::keyClick(&zone, Qt::Key_Space);
     };
     active(Les);
-    EXPECT_TRUE(elements[Les]->font().strikeOut());
-    EXPECT_EQ(elements[Les]->accessibleDescription(), u"barré"_s);
+    EXPECT_TRUE(zone.Apparence(Les).barre);
+    EXPECT_EQ(zone.Description(Les), u"barré"_s);
     EXPECT_EQ(regard->cues.size(), 1);
     EXPECT_FALSE(regard->cues[0].second) << "the cue does not hold the pupil";
     active(LeChat);
-    EXPECT_EQ(elements[LeChat]->accessibleDescription(), u"bien placé"_s);
+    EXPECT_EQ(zone.Description(LeChat), u"bien placé"_s);
     active(Mange);
-    QTest::keyClick(Focus(), Qt::Key_Return);
     active(LaSouris);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_EQ(ecran->Commentaire()->text(), u"Bravo, la phrase est juste."_s);
@@ -116,27 +118,27 @@ TEST_F(ExoDesordrePhraseTest, AutocorrectionAuClavierSeul) {
 
 TEST_F(ExoDesordrePhraseTest, SolutionMontreePuisPasser) {
     auto ecran = OuvreDesordre(kChat + u"[MONTRER]1\r\n[MODELE]1\r\n"_s);
-    const auto& elements = ecran->Elements();
+    const ZoneElements& zone = *ecran->Zone();
     EXPECT_EQ(ecran->Modele()->text(), u"Le chatmangela souris"_s);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Commencer"_s});
-    EXPECT_EQ(Fond(elements[LeChat]), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(zone.Apparence(LeChat).fond, QColor(0xFF, 0xFF, 0x00));
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(LeChat).y(), 171);
-    EXPECT_TRUE(elements[Les]->isHidden());
-    QTest::mouseClick(elements[LeChat], Qt::LeftButton);
+    EXPECT_TRUE(!zone.Apparence(Les).visible);
+    Clique(*ecran, LeChat);
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(LeChat).y(), 171) << "nothing moves before Commencer";
 
     QTest::keyClick(ecran.get(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_FALSE(elements[Les]->isHidden());
+    EXPECT_FALSE(!zone.Apparence(Les).visible);
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(LeChat).y(), 130);
-    QTest::mouseClick(elements[LeChat], Qt::LeftButton);
+    Clique(*ecran, LeChat);
     QTest::keyClick(ecran.get(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(questions, QStringList{u"On passe cet écran ?"_s});
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
-    EXPECT_EQ(Texte(elements[Mange]), QColor(0x80, 0x00, 0x00));
+    EXPECT_EQ(zone.Apparence(Mange).texte, QColor(0x80, 0x00, 0x00));
     EXPECT_EQ(ecran->PlaceElement(LaSouris).y(), 171);
-    EXPECT_TRUE(elements[Les]->isHidden());
+    EXPECT_TRUE(!zone.Apparence(Les).visible);
     EXPECT_EQ(G().Bilan.Passes, 1);
     // Passer checks first: the unfinished row counts one error, its right beginning stays green.
     EXPECT_EQ(G().Bilan.Erreurs, 1);
-    EXPECT_EQ(Texte(elements[LeChat]), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(zone.Apparence(LeChat).texte, QColor(0x00, 0x80, 0x00));
 }
