@@ -125,6 +125,12 @@ void BM_TransformeFrappe(benchmark::State& etat) {
     }
 }
 
+// The floor of every screen: the frame alone, with a file that holds no exercise.
+void BM_CadreSeul(benchmark::State& etat) {
+    Ouverture<ExoDesordrePhrase>(etat, QStringLiteral("DES_vide.txt"), QStringLiteral("[TITRE]Vide\r\n"),
+                                 "DES_");
+}
+
 void BM_QCMOuverture(benchmark::State& etat) {
     Ouverture<ExoQCM>(etat, QStringLiteral("QCM_long.txt"), kQCM, "QCM_");
 }
@@ -171,6 +177,7 @@ void BM_QCMClic(benchmark::State& etat) {
 BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadreSeul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformeOuverture)->Unit(benchmark::kMillisecond);
