@@ -1,6 +1,7 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
@@ -25,5 +26,6 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
     EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
+    EnregistreLecteur(u"DPA_", FabriqueEcran<ExoDesordreParagraphe>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
 }

@@ -9,6 +9,7 @@
 #include "screens/ElementActivable.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoSurligne.h"
@@ -49,7 +50,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 8);
+    ASSERT_EQ(index.size(), 9);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -176,6 +177,25 @@ void JoueTransforme(ExoTransforme& ecran) {
     TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
 }
 
+// Brings each paragraph up in its order, then checks unless each click is judged.
+void JoueParagraphes(ExoDesordreParagraphe& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const PartieParagraphes& partie = *ecran.Partie();
+    for (int paragraphe = 0; paragraphe < partie.Nombre() && ecran.Btn(2)->isHidden(); ++paragraphe) {
+        for (int slot = paragraphe; slot < partie.Nombre(); ++slot) {
+            if (partie.Texte(slot) == partie.Exercice().paragraphes[paragraphe]) {
+                QTest::mouseClick(ecran.Cases()[slot], Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -186,6 +206,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueDesordre(*desordre);
     } else if (auto* surligne = qobject_cast<ExoSurligne*>(&fenetre)) {
         JoueSurligne(*surligne);
+    } else if (auto* paragraphes = qobject_cast<ExoDesordreParagraphe*>(&fenetre)) {
+        JoueParagraphes(*paragraphes);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
     } else {
@@ -237,6 +259,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 19);
+    EXPECT_EQ(ecrans, 21);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }

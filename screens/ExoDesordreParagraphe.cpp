@@ -1,0 +1,177 @@
+#include "screens/ExoDesordreParagraphe.h"
+
+#include "core/Controles.h"
+#include "media/Cues.h"
+#include "regles/Globales.h"
+#include "screens/ElementActivable.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+QColor Couleur(EtatCase etat) {
+    switch (etat) {
+    case EtatCase::Ouverte:
+        return {0, 0, 128};
+    case EtatCase::Posee:
+        return {0, 128, 128};
+    case EtatCase::Juste:
+        return {0, 128, 0};
+    case EtatCase::Passee:
+        return {128, 0, 0};
+    case EtatCase::Apercu:
+        return {128, 0, 128};
+    }
+    return Qt::black;
+}
+
+// What a screen reader says of a slot besides its text.
+QString Description(EtatCase etat, int slot) {
+    const QString rang = QStringLiteral("place %1").arg(slot + 1);
+    switch (etat) {
+    case EtatCase::Ouverte:
+        return rang + QStringLiteral(", à remonter");
+    case EtatCase::Posee:
+        return rang + QStringLiteral(", posé, à redescendre");
+    case EtatCase::Juste:
+        return rang + QStringLiteral(", juste");
+    case EtatCase::Passee:
+    case EtatCase::Apercu:
+        return rang + QStringLiteral(", solution");
+    }
+    return rang;
+}
+
+} // namespace
+
+ExoDesordreParagraphe::ExoDesordreParagraphe(const TypeEcran& type, QWidget* parent)
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent) {
+    setObjectName(QStringLiteral("ExoDesordreParagraphe"));
+}
+
+ExoDesordreParagraphe::~ExoDesordreParagraphe() = default;
+
+void ExoDesordreParagraphe::ChargeModele(const QString& texteFichier) {
+    exercice_ = LitExerciceParagraphes(texteFichier);
+    EtiqConsigne()->hide();
+}
+
+void ExoDesordreParagraphe::DisposeConsigne() {
+    // On the top button row, at the frame's size 14.
+    const Echelle& e = LEchelle();
+    EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), e.Police(14)));
+    EtiqConsigne()->adjustSize();
+    EtiqConsigne()->move(e.X(15), e.Y(5));
+}
+
+bool ExoDesordreParagraphe::EstVide() const {
+    return exercice_.texte.size() < 3;
+}
+
+void ExoDesordreParagraphe::VideEcran() {
+    qDeleteAll(cases_);
+    cases_.clear();
+    partie_.reset();
+    EtiqConsigne()->hide();
+}
+
+void ExoDesordreParagraphe::Demarre() {
+    partie_ = std::make_unique<PartieParagraphes>(exercice_, suivi_);
+    partie_->Prepare();
+    if (partie_->RienAOrdonner()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(),
+                              QStringLiteral("Rien à remettre en ordre dans ce texte"));
+        MontreBouton(RoleBouton::Suite, true);
+        return;
+    }
+    // The slots share the band between the two rules, 10 apart.
+    const Echelle& e = LEchelle();
+    const int n = partie_->Nombre();
+    const double haut = Places().yLigneConsigne;
+    const double hauteur = std::round((Places().yLigneBasse - haut - 10.0 * n - 20) / n);
+    for (int i = 0; i < n; ++i) {
+        auto* slot = new ElementActivable(i, this);
+        slot->setObjectName(QStringLiteral("SaisieParagraphe%1").arg(i));
+        slot->setFont(PoliceDuTexte());
+        slot->setWordWrap(true);
+        slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        slot->setGeometry(e.Rect(15, haut + 10 + i * (hauteur + 10), 970, hauteur));
+        slot->show();
+        connect(slot, &ElementActivable::clique, this, &ExoDesordreParagraphe::Clique);
+        cases_.append(slot);
+    }
+    Affiche();
+    if (!exercice_.montrer) {
+        ActionCommencer();
+        return;
+    }
+    MontreBouton(RoleBouton::Commencer, true);
+}
+
+void ExoDesordreParagraphe::Commence() {
+    EtiqConsigne()->show();
+    partie_->Commence();
+    Affiche();
+    Commente(exercice_.autocorrection
+                 ? QStringLiteral("Cliquez sur les éléments dans l'ordre")
+                 : QStringLiteral("Bleu foncé <=> remonter ou confirmer / Bleu clair <=> redescendre"));
+}
+
+void ExoDesordreParagraphe::Affiche() {
+    for (int i = 0; i < cases_.size(); ++i) {
+        ElementActivable& slot = *cases_[i];
+        const EtatCase etat = partie_->Etat(i);
+        slot.setText(partie_->Texte(i));
+        slot.Colore(Couleur(etat), Qt::white);
+        slot.setAccessibleName(partie_->Texte(i));
+        slot.setAccessibleDescription(Description(etat, i));
+        const bool actif =
+            etat == EtatCase::Ouverte || (etat == EtatCase::Posee && !exercice_.autocorrection);
+        slot.setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void ExoDesordreParagraphe::JoueEchec(bool attendre) {
+    const QString son = Son(cue::Echec);
+    if (!son.isEmpty()) {
+        LeMedia().JoueCue(son, attendre);
+    }
+}
+
+void ExoDesordreParagraphe::Clique(int slot) {
+    if (Fige() || !partie_) {
+        return;
+    }
+    const PartieParagraphes::Effet effet = partie_->Clique(slot);
+    if (!effet.change) {
+        return;
+    }
+    Affiche();
+    if (effet.erreur) {
+        JoueEchec(false);
+    }
+    if (effet.reussi) {
+        EcranReussi();
+        return;
+    }
+    if (!exercice_.autocorrection) {
+        MontreBouton(RoleBouton::Verifier, partie_->VerificationPossible());
+    }
+}
+
+IssueVerification ExoDesordreParagraphe::Verifie(bool passer) {
+    bool erreur = false;
+    const IssueVerification issue = partie_->Verifie(passer, erreur);
+    if (erreur) {
+        JoueEchec(true);
+    }
+    Affiche();
+    if (issue == IssueVerification::Continue) {
+        // Vérifier stays until the next click says whether the column may be checked again.
+        MontreBouton(RoleBouton::Verifier, true);
+    }
+    return issue;
+}

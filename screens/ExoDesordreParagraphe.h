@@ -1,0 +1,41 @@
+#pragma once
+
+#include "regles/PartieParagraphes.h"
+#include "screens/EcranExercice.h"
+
+#include <QList>
+
+#include <memory>
+
+class ElementActivable;
+
+// The paragraphs-in-order screen: the paragraphs of a text shuffled in a column of slots, brought
+// up one by one from the top. The rules are PartieParagraphes'; this window stacks the slots,
+// colours them and forwards clicks and keys.
+class ExoDesordreParagraphe : public EcranExercice {
+    Q_OBJECT
+public:
+    explicit ExoDesordreParagraphe(const TypeEcran& type, QWidget* parent = nullptr);
+    ~ExoDesordreParagraphe() override;
+
+    const PartieParagraphes* Partie() const { return partie_.get(); }
+    const QList<ElementActivable*>& Cases() const { return cases_; }
+
+protected:
+    void ChargeModele(const QString& texteFichier) override;
+    bool EstVide() const override;
+    void VideEcran() override;
+    void Demarre() override;
+    void Commence() override;
+    IssueVerification Verifie(bool passer) override;
+    void DisposeConsigne() override;
+
+private:
+    void Clique(int slot);
+    void Affiche();
+    void JoueEchec(bool attendre);
+
+    ExerciceParagraphes exercice_;
+    std::unique_ptr<PartieParagraphes> partie_;
+    QList<ElementActivable*> cases_;
+};
