@@ -123,6 +123,17 @@ void EcranExercice::DisposeConsigne() {
     etiqConsigne_->move(echelle_.X(15), echelle_.Y((places_.yLigneConsigne - hauteur) / 2));
 }
 
+void EcranExercice::ConsigneSousLigneHaute() {
+    if (ligneHaute_ == nullptr) {
+        ligneHaute_ = Ligne(this, QStringLiteral("LigneHaute"));
+        ligneHaute_->show();
+    }
+    ligneHaute_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneConsigne), echelle_.X(970), 1);
+    etiqConsigne_->move(echelle_.X(15), echelle_.Y(places_.yLigneConsigne + 5));
+    const double y = places_.yLigneConsigne + 5 + echelle_.UnitesY(etiqConsigne_->height()) + 5;
+    ligneConsigne_->setGeometry(echelle_.X(15), echelle_.Y(y), echelle_.X(970), 1);
+}
+
 void EcranExercice::Commente(const QString& texte) {
     etiqCommentaire_->setText(texte);
     etiqCommentaire_->adjustSize();

@@ -43,6 +43,8 @@ public:
     QLabel* EtiqCommentaire() const { return etiqCommentaire_; }
     QFrame* LigneConsigne() const { return ligneConsigne_; }
     QFrame* LigneBasse() const { return ligneBasse_; }
+    // nullptr unless the player puts its instruction under it.
+    QFrame* LigneHaute() const { return ligneHaute_; }
     ClavierEcran* Clavier() const { return clavier_; }
     const SuiviEcran& Suivi() const { return suivi_; }
     // True while the screen takes no input: before Commencer, during a check, once ended.
@@ -78,6 +80,9 @@ protected:
     virtual void CacheElementsMobiles() {}
     // Where EtiqConsigne stands; by default centred in the band above LigneConsigne.
     virtual void DisposeConsigne();
+    // The instruction under a rule drawn 5 below the top row (LigneHaute), and LigneConsigne 5 under
+    // the instruction: the screens whose top band holds something else (a colour chooser).
+    void ConsigneSousLigneHaute();
     // The comment line; by default centred on the bottom row.
     virtual void Commente(const QString& texte);
     // Enter is swallowed unless the player gives it a meaning.
@@ -138,6 +143,7 @@ private:
     QLabel* etiqCommentaire_;
     QFrame* ligneConsigne_;
     QFrame* ligneBasse_;
+    QFrame* ligneHaute_ = nullptr;
     ClavierEcran* clavier_ = nullptr;
     QHash<QString, QString> sons_;
     QString dossierExercice_;

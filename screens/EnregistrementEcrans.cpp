@@ -4,6 +4,7 @@
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
@@ -27,5 +28,6 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
     EnregistreLecteur(u"DPA_", FabriqueEcran<ExoDesordreParagraphe>());
+    EnregistreLecteur(u"SEG_", FabriqueEcran<ExoSegmente>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
 }

@@ -81,7 +81,7 @@ QString NomDeCue(CueSurligne cue) {
 
 ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsStandard(), {cue::Reussi, cue::Echec, cue::Annule, cue::Possible}, parent),
-      defilement_(new QScrollArea(this)), zone_(new ZoneElements(defilement_)), ligneHaute_(new QFrame(this)),
+      defilement_(new QScrollArea(this)), zone_(new ZoneElements(defilement_)),
       commentaireAuto_(new QLabel(this)) {
     setObjectName(QStringLiteral("ExoSurligne"));
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
@@ -96,9 +96,6 @@ ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
         const QRect rect = zone_->Rect(i);
         defilement_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 2, rect.height());
     });
-    ligneHaute_->setObjectName(QStringLiteral("LigneHaute"));
-    ligneHaute_->setFrameShape(QFrame::HLine);
-    ligneHaute_->setFrameShadow(QFrame::Plain);
     commentaireAuto_->setObjectName(QStringLiteral("EtiqCommentaireAutocorrection"));
     auto* groupe = new QButtonGroup(this);
     for (int i = 0; i < kNombreCouleurs; ++i) {
@@ -131,7 +128,6 @@ int ExoSurligne::OptionChoisie() const {
 void ExoSurligne::ChargeModele(const QString& texteFichier) {
     exercice_ = LitExerciceSurligne(texteFichier);
     const Echelle& e = LEchelle();
-    ligneHaute_->setGeometry(e.X(15), e.Y(Places().yLigneConsigne), e.X(970), 1);
     QFont police = Police(PoliceDuTexte().family(), e.Police(14), PoliceDuTexte().bold());
     commentaireAuto_->setFont(police);
     if (exercice_.mode != ModeSurligne::Couleur) {
@@ -148,10 +144,7 @@ void ExoSurligne::ChargeModele(const QString& texteFichier) {
 }
 
 void ExoSurligne::DisposeConsigne() {
-    const Echelle& e = LEchelle();
-    EtiqConsigne()->move(e.X(15), e.Y(Places().yLigneConsigne + 5));
-    const double y = Places().yLigneConsigne + 5 + e.UnitesY(EtiqConsigne()->height()) + 5;
-    LigneConsigne()->setGeometry(e.X(15), e.Y(y), e.X(970), 1);
+    ConsigneSousLigneHaute();
 }
 
 bool ExoSurligne::EstVide() const {

@@ -56,6 +56,5 @@ private:
     ZoneElements* zone_;
     QList<QPointF> places_;
     std::array<QToolButton*, kNombreCouleurs> options_{};
-    QFrame* ligneHaute_;
     QLabel* commentaireAuto_;
 };

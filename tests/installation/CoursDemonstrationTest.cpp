@@ -12,9 +12,11 @@
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
+#include "screens/SaisieSegment.h"
 #include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Environnement.h"
@@ -50,7 +52,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 9);
+    ASSERT_EQ(index.size(), 10);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -196,6 +198,33 @@ void JoueParagraphes(ExoDesordreParagraphe& ecran) {
     }
 }
 
+// Clicks each line's separators in, from the end so that the places before stay where they are,
+// then checks unless each click is judged.
+void JoueSegmente(ExoSegmente& ecran) {
+    const PartieSegmente& partie = *ecran.Partie();
+    for (int i = 0; i < partie.Lignes().size(); ++i) {
+        const QString solution = partie.Lignes()[i].solution;
+        QList<int> places;
+        int lettres = 0;
+        for (const QChar c : solution) {
+            if (c == u' ') {
+                places.prepend(lettres);
+            } else {
+                ++lettres;
+            }
+        }
+        for (const int place : places) {
+            SaisieSegment* ligne = ecran.Lignes()[i];
+            // The line shows the solution less its separators, fixed spaces counted as characters.
+            ligne->setCursorPosition(place);
+            QTest::keyClick(ligne, Qt::Key_Space);
+        }
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -208,6 +237,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueSurligne(*surligne);
     } else if (auto* paragraphes = qobject_cast<ExoDesordreParagraphe*>(&fenetre)) {
         JoueParagraphes(*paragraphes);
+    } else if (auto* segmente = qobject_cast<ExoSegmente*>(&fenetre)) {
+        JoueSegmente(*segmente);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
     } else {
@@ -259,6 +290,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 21);
+    EXPECT_EQ(ecrans, 23);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
