@@ -1,4 +1,5 @@
-// How long the multiple-choice, transformation, highlighting and words-in-order screens take to open their
+// How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order
+// and segmentation screens take to open their
 // largest sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
 // out once with QTextLayout in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
@@ -6,10 +7,13 @@
 #include "regles/Script.h"
 #include "regles/TypesEcrans.h"
 #include "screens/ElementActivable.h"
+#include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
+#include "screens/SaisieSegment.h"
 #include "screens/ZoneElements.h"
 
 #include <QApplication>
@@ -74,6 +78,24 @@ const QString kTransforme = QStringLiteral(
     "[REP0]Les enfants ont mangé une pomme dans le jardin de leur grand-mère.\r\n"
     "[REP1]Les enfants ont mangé une pomme au jardin de leur "
     "grand-mère.\r\n[TMAJ]1\r\n[TPON]1\r\n[TACC]1\r\n");
+
+// Paragraphs in order: n short paragraphs.
+QString Paragraphes(int n) {
+    QStringList paragraphes;
+    for (int i = 0; i < n; ++i) {
+        paragraphes.append(Texte(8, false).trimmed() + QStringLiteral(" (%1).").arg(i));
+    }
+    return QStringLiteral("[TITRE]Long\r\n[FS]3\r\n[EXERCICE]") + paragraphes.join(u'|');
+}
+
+// Segmentation: one line of about n characters.
+QString Segmente(int caracteres) {
+    QString ligne;
+    for (int i = 0; ligne.size() < caracteres; ++i) {
+        ligne += kMots[(i * 7 + i / 5) % kMots.size()] + u' ';
+    }
+    return QStringLiteral("[TITRE]Long\r\n[FS]1\r\n[EXERCICE]") + ligne.trimmed();
+}
 
 void BM_BorneQTextLayout(benchmark::State& etat) {
     const QString texte = Texte(static_cast<int>(etat.range(0)), false).replace(u'|', QChar::LineSeparator);
@@ -172,9 +194,37 @@ void BM_QCMClic(benchmark::State& etat) {
     });
 }
 
+void BM_ParagraphesOuverture(benchmark::State& etat) {
+    Ouverture<ExoDesordreParagraphe>(etat, QStringLiteral("DPA_long.txt"),
+                                     Paragraphes(static_cast<int>(etat.range(0))), "DPA_");
+}
+
+void BM_ParagraphesClic(benchmark::State& etat) {
+    UnClic<ExoDesordreParagraphe>(
+        etat, QStringLiteral("DPA_long.txt"), Paragraphes(static_cast<int>(etat.range(0))), "DPA_",
+        [](ExoDesordreParagraphe& e, int n) {
+            return std::pair<QWidget*, QPointF>(e.Cases()[n % e.Cases().size()], {-1, -1});
+        });
+}
+
+void BM_SegmenteOuverture(benchmark::State& etat) {
+    Ouverture<ExoSegmente>(etat, QStringLiteral("SEG_long.txt"), Segmente(static_cast<int>(etat.range(0))),
+                           "SEG_");
+}
+
+void BM_SegmenteClic(benchmark::State& etat) {
+    UnClic<ExoSegmente>(etat, QStringLiteral("SEG_long.txt"), Segmente(static_cast<int>(etat.range(0))),
+                        "SEG_", [](ExoSegmente& e, int n) {
+                            SaisieSegment* ligne = e.Lignes()[0];
+                            ligne->setCursorPosition(1 + n % 200);
+                            return std::pair<QWidget*, QPointF>(
+                                ligne, ligne->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+                        });
+}
+
 } // namespace
 
-BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(320)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadreSeul)->Unit(benchmark::kMillisecond);
@@ -182,6 +232,10 @@ BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformeOuverture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformeFrappe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphesOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphesClic)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmenteOuverture)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmenteClic)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMOuverture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMClic)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
-// The rules of the multiple-choice, sentence-transformation, words-in-order and highlighting screens on
+// The rules of the multiple-choice, sentence-transformation, words-in-order, highlighting,
+// paragraphs-in-order and segmentation screens on
 // arbitrary screen files read through the tagged-file reader, then played with clicks drawn from the input:
 // loading, laying out, clicking, checking and Passer. Nothing may crash or hang.
 #include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
 #include "regles/PartieDesordre.h"
+#include "regles/PartieParagraphes.h"
 #include "regles/PartieQCM.h"
+#include "regles/PartieSegmente.h"
 #include "regles/PartieSurligne.h"
 #include "regles/PartieTransforme.h"
 #include "regles/Script.h"
@@ -112,6 +115,54 @@ void JoueTransforme(const QString& fichier, Clics& clics) {
     }
 }
 
+void JoueParagraphes(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieParagraphes partie(LitExerciceParagraphes(fichier), suivi);
+    if (partie.EstVide() || partie.RienAOrdonner() || partie.Nombre() > 300) {
+        return;
+    }
+    partie.Prepare();
+    partie.Commence();
+    bool erreur = false;
+    for (int i = 0; i < kClics; ++i) {
+        if (partie.Clique(clics.Suivant(partie.Nombre() + 1) - 1).reussi) {
+            return;
+        }
+        if (partie.VerificationPossible() && clics.Suivant(4) == 0 &&
+            partie.Verifie(false, erreur) != IssueVerification::Continue) {
+            return;
+        }
+    }
+    (void)partie.Verifie(true, erreur);
+}
+
+void JoueSegmente(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieSegmente partie(LitExerciceSegmente(fichier), suivi);
+    if (partie.EstVide()) {
+        return;
+    }
+    partie.Prepare();
+    partie.MontreSolution();
+    partie.Commence();
+    const int lignes = static_cast<int>(partie.Lignes().size());
+    if (lignes == 0) {
+        return;
+    }
+    for (int i = 0; i < kClics; ++i) {
+        const int ligne = clics.Suivant(lignes);
+        const int longueur = static_cast<int>(partie.Lignes()[ligne].texte.size());
+        if (partie.Clique(ligne, clics.Suivant(longueur + 3) - 1).fin) {
+            return;
+        }
+        if (clics.Suivant(8) == 0 &&
+            partie.Verifie(false, [](int, const QString&) {}) != IssueVerification::Continue) {
+            return;
+        }
+    }
+    (void)partie.Verifie(true, {});
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -123,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString fichier = TexteDuFichier(
         QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
     Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
-    switch (donnees[0] % 4) {
+    switch (donnees[0] % 6) {
     case 0:
         JoueQCM(fichier, clics);
         break;
@@ -132,6 +183,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         break;
     case 3:
         JoueTransforme(fichier, clics);
+        break;
+    case 4:
+        JoueParagraphes(fichier, clics);
+        break;
+    case 5:
+        JoueSegmente(fichier, clics);
         break;
     default:
         JoueSurligne(fichier, clics);

@@ -5,8 +5,10 @@
 #include "regles/Globales.h"
 #include "screens/ElementActivable.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -48,8 +50,16 @@ QString Description(EtatCase etat, int slot) {
 } // namespace
 
 ExoDesordreParagraphe::ExoDesordreParagraphe(const TypeEcran& type, QWidget* parent)
-    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent) {
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), colonne_(new QScrollArea(this)),
+      contenu_(new QWidget(colonne_)) {
     setObjectName(QStringLiteral("ExoDesordreParagraphe"));
+    colonne_->setObjectName(QStringLiteral("Colonne"));
+    colonne_->setFrameShape(QFrame::NoFrame);
+    colonne_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    colonne_->setFocusPolicy(Qt::NoFocus);
+    colonne_->viewport()->setAutoFillBackground(false);
+    contenu_->setAutoFillBackground(false);
+    colonne_->setWidget(contenu_);
 }
 
 ExoDesordreParagraphe::~ExoDesordreParagraphe() = default;
@@ -87,22 +97,27 @@ void ExoDesordreParagraphe::Demarre() {
         MontreBouton(RoleBouton::Suite, true);
         return;
     }
-    // The slots share the band between the two rules, 10 apart.
+    // The slots share the band between the two rules, 10 apart, each at least one line high: a text
+    // of many paragraphs scrolls rather than squeezing them out of sight.
     const Echelle& e = LEchelle();
     const int n = partie_->Nombre();
     const double haut = Places().yLigneConsigne;
-    const double hauteur = std::round((Places().yLigneBasse - haut - 10.0 * n - 20) / n);
+    const double ligne = e.UnitesY(QFontMetrics(PoliceDuTexte()).height() + 4);
+    const double hauteur = std::max(ligne, std::round((Places().yLigneBasse - haut - 10.0 * n - 20) / n));
+    const int hautColonne = e.Y(haut);
+    colonne_->setGeometry(0, hautColonne, width(), e.Y(Places().yLigneBasse) - hautColonne);
     for (int i = 0; i < n; ++i) {
-        auto* slot = new ElementActivable(i, this);
+        auto* slot = new ElementActivable(i, contenu_);
         slot->setObjectName(QStringLiteral("SaisieParagraphe%1").arg(i));
         slot->setFont(PoliceDuTexte());
         slot->setWordWrap(true);
         slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        slot->setGeometry(e.Rect(15, haut + 10 + i * (hauteur + 10), 970, hauteur));
-        slot->show();
+        slot->setGeometry(
+            e.Rect(15, haut + 10 + i * (hauteur + 10), 970, hauteur).translated(0, -hautColonne));
         connect(slot, &ElementActivable::clique, this, &ExoDesordreParagraphe::Clique);
         cases_.append(slot);
     }
+    contenu_->resize(width(), cases_.isEmpty() ? 0 : cases_.last()->geometry().bottom() + e.Y(10));
     Affiche();
     if (!exercice_.montrer) {
         ActionCommencer();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ElementActivable;
+class QScrollArea;
 
 // The paragraphs-in-order screen: the paragraphs of a text shuffled in a column of slots, brought
 // up one by one from the top. The rules are PartieParagraphes'; this window stacks the slots,
@@ -20,6 +21,8 @@ public:
 
     const PartieParagraphes* Partie() const { return partie_.get(); }
     const QList<ElementActivable*>& Cases() const { return cases_; }
+    // The column of slots; a text of many paragraphs scrolls.
+    QScrollArea* Colonne() const { return colonne_; }
 
 protected:
     void ChargeModele(const QString& texteFichier) override;
@@ -37,5 +40,7 @@ private:
 
     ExerciceParagraphes exercice_;
     std::unique_ptr<PartieParagraphes> partie_;
+    QScrollArea* colonne_;
+    QWidget* contenu_;
     QList<ElementActivable*> cases_;
 };

@@ -126,3 +126,17 @@ TEST_F(ExoDesordreParagrapheTest, MontrerPasserEtTexteDUnSeulParagraphe) {
     ASSERT_FALSE(messages->messages.isEmpty());
     EXPECT_EQ(messages->messages.back().texte, u"Rien à remettre en ordre dans ce texte"_s);
 }
+
+TEST_F(ExoDesordreParagrapheTest, UnLongTexteDefileAuLieuDEcraserSesParagraphes) {
+    QStringList paragraphes;
+    for (int i = 0; i < 40; ++i) {
+        paragraphes.append(u"Paragraphe %1."_s.arg(i));
+    }
+    auto ecran = OuvreParagraphes(u"[EXERCICE]"_s + paragraphes.join(u'|'));
+    const auto& cases = ecran->Cases();
+    ASSERT_EQ(cases.size(), 40);
+    for (const auto* slot : cases) {
+        EXPECT_GE(slot->height(), slot->fontMetrics().height());
+    }
+    EXPECT_GT(cases.last()->geometry().bottom(), ecran->Colonne()->viewport()->height());
+}
