@@ -6,6 +6,8 @@
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
 
+#include <QScrollArea>
+
 using namespace Qt::StringLiterals;
 
 namespace {
