@@ -11,6 +11,7 @@
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoReconstitution.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
@@ -49,7 +50,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 8);
+    ASSERT_EQ(index.size(), 9);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -176,6 +177,20 @@ void JoueTransforme(ExoTransforme& ecran) {
     TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
 }
 
+// Commencer when the text is shown first, then each word still masked typed and placed.
+void JoueReconstitution(ExoReconstitution& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const auto& jetons = ecran.Partie()->Jetons();
+    for (int i = 0; i < jetons.size() && ecran.Btn(2)->isHidden(); ++i) {
+        if (jetons[i].aTrouver) {
+            ecran.SaisieMot()->setText(jetons[i].texte);
+            QTest::mouseClick(ecran.Btn(ExoReconstitution::kPlacer), Qt::LeftButton);
+        }
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -188,6 +203,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueSurligne(*surligne);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
+    } else if (auto* reconstitution = qobject_cast<ExoReconstitution*>(&fenetre)) {
+        JoueReconstitution(*reconstitution);
     } else {
         return false;
     }
@@ -237,6 +254,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 19);
+    EXPECT_EQ(ecrans, 21);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
