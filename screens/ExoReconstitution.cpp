@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -326,14 +325,17 @@ void ExoReconstitution::Apercu() {
     }
     Icones_Actives(false);
     PlaceMots(true);
-    minuterie_->start(DureeApercuMs(partie_->Restants()));
+    const int duree = DureeApercuMs(partie_->Restants());
+    minuterie_->start(duree);
+    // Whole seconds, counted by the ticks themselves: what the timer reports may run a little over.
+    secondesRestantes_ = (duree + 999) / 1000;
     compteARebours_->show();
     AnnonceRebours();
     rebours_->start();
 }
 
 void ExoReconstitution::AnnonceRebours() {
-    const int secondes = std::max(1, static_cast<int>(std::ceil(minuterie_->remainingTime() / 1000.0)));
+    const int secondes = std::max(1, secondesRestantes_--);
     const QString texte = secondes > 1 ? QStringLiteral("Aperçu : encore %1 secondes").arg(secondes)
                                        : QStringLiteral("Aperçu : encore 1 seconde");
     // The label's text is what a screen reader announces, as the pupil sees it.

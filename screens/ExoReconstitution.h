@@ -75,5 +75,6 @@ private:
     QTimer* minuterie_;
     QTimer* rebours_;
     bool actif_ = false;
-    double droiteTexte_ = 0; // where the text wraps, left of the wrong-word list
+    int secondesRestantes_ = 0; // of the preview under way
+    double droiteTexte_ = 0;    // where the text wraps, left of the wrong-word list
 };
