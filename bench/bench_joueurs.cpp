@@ -1,6 +1,6 @@
-// How long the multiple-choice, transformation, highlighting and words-in-order screens take to open their
-// largest sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
-// out once with QTextLayout in the same font and width. On the offscreen platform.
+// How long the multiple-choice, transformation, highlighting, words-in-order and reconstruction screens take
+// to open their largest sensible file and to answer one click, beside the lower bound for drawing the same
+// text: laying it out once with QTextLayout in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
@@ -8,6 +8,7 @@
 #include "screens/ElementActivable.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoReconstitution.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ZoneElements.h"
@@ -62,6 +63,11 @@ QString Desordre(int elements) {
         mots.append(kMots[i % kMots.size()]);
     }
     return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[REP0]") + mots.join(u'/');
+}
+
+// Reconstruction: n words, one given every ten words.
+QString Reconstitution(int mots) {
+    return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[EXERCICE]") + Texte(mots, true);
 }
 
 const QString kQCM =
@@ -125,6 +131,30 @@ void BM_TransformeFrappe(benchmark::State& etat) {
     }
 }
 
+void BM_ReconstitutionOuverture(benchmark::State& etat) {
+    Ouverture<ExoReconstitution>(etat, QStringLiteral("REC_long.txt"),
+                                 Reconstitution(static_cast<int>(etat.range(0))), "REC_");
+}
+
+// The key that places « le »: every occurrence revealed and the text laid out again, repainted.
+void BM_ReconstitutionFrappe(benchmark::State& etat) {
+    const Fichier fichier(QStringLiteral("REC_long.txt"), Reconstitution(static_cast<int>(etat.range(0))));
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        auto ecran = Ouvre<ExoReconstitution>(fichier, "REC_");
+        ecran->show();
+        QApplication::processEvents();
+        ecran->SaisieMot()->setText(QStringLiteral("le"));
+        etat.ResumeTiming();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ecran->SaisieMot(), &appui);
+        QApplication::processEvents();
+        etat.PauseTiming();
+        ecran.reset();
+        etat.ResumeTiming();
+    }
+}
+
 // The floor of every screen: the frame alone, with a file that holds no exercise.
 void BM_CadreSeul(benchmark::State& etat) {
     Ouverture<ExoDesordrePhrase>(etat, QStringLiteral("DES_vide.txt"), QStringLiteral("[TITRE]Vide\r\n"),
@@ -177,6 +207,8 @@ void BM_QCMClic(benchmark::State& etat) {
 BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReconstitutionOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReconstitutionFrappe)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadreSeul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);
