@@ -61,30 +61,56 @@ ApparenceElement ApparenceDe(AspectJeton aspect, bool espace) {
     return apparence;
 }
 
-QString DescriptionDe(AspectJeton aspect, qsizetype lettres) {
-    switch (aspect) {
-    case AspectJeton::Masque:
-        return lettres > 1 ? QStringLiteral("mot caché de %1 lettres").arg(lettres)
-                           : QStringLiteral("mot caché d'une lettre");
-    case AspectJeton::Apercu:
-        return QStringLiteral("aperçu");
-    case AspectJeton::Trouve:
-        return QStringLiteral("trouvé");
-    case AspectJeton::Corrige:
-        return QStringLiteral("solution");
-    case AspectJeton::Normal:
-        break;
-    }
-    return {};
-}
-
 } // namespace
+
+// What a screen reader says of a token besides its text; the masked words' texts are shared by
+// length, so that a long text builds a handful of strings rather than one per word.
+class ExoReconstitution::Libelles {
+public:
+    const QString& Puces(qsizetype lettres) {
+        return DeLongueur(puces_, lettres, [](qsizetype n) { return QString(n, QChar(u'\u2022')); });
+    }
+    const QString& Description(AspectJeton aspect, qsizetype lettres) {
+        static const QString apercu = QStringLiteral("aperçu");
+        static const QString trouve = QStringLiteral("trouvé");
+        static const QString solution = QStringLiteral("solution");
+        static const QString rien;
+        switch (aspect) {
+        case AspectJeton::Masque:
+            return DeLongueur(masques_, lettres, [](qsizetype n) {
+                return n > 1 ? QStringLiteral("mot caché de %1 lettres").arg(n)
+                             : QStringLiteral("mot caché d'une lettre");
+            });
+        case AspectJeton::Apercu:
+            return apercu;
+        case AspectJeton::Trouve:
+            return trouve;
+        case AspectJeton::Corrige:
+            return solution;
+        case AspectJeton::Normal:
+            break;
+        }
+        return rien;
+    }
+
+private:
+    template <typename Fabrique>
+    static const QString& DeLongueur(QStringList& cache, qsizetype n, Fabrique fabrique) {
+        while (cache.size() <= n) {
+            cache.append(fabrique(cache.size()));
+        }
+        return cache[n];
+    }
+    QStringList puces_;
+    QStringList masques_;
+};
 
 ExoReconstitution::ExoReconstitution(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsReconstitution(), {cue::Echec}, parent), defilement_(new QScrollArea(this)),
       zone_(new ZoneElements(defilement_)), poubelle_(new QListWidget(this)), nombreFlash_(new QLabel(this)),
       invite_(new QLabel(QStringLiteral("Saisissez un mot du texte :"), this)), saisie_(new QLineEdit(this)),
-      compteARebours_(new QLabel(this)), minuterie_(new QTimer(this)), rebours_(new QTimer(this)) {
+      compteARebours_(new QLabel(this)), minuterie_(new QTimer(this)), rebours_(new QTimer(this)),
+      libelles_(std::make_unique<Libelles>()) {
     setObjectName(QStringLiteral("ExoReconstitution"));
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
     defilement_->setFrameShape(QFrame::NoFrame);
@@ -191,10 +217,13 @@ void ExoReconstitution::VideEcran() {
 
 void ExoReconstitution::Demarre() {
     partie_->Prepare();
+    // Measured as they first show: masked, unless the whole text is shown before Commencer.
     QStringList textes;
     textes.reserve(partie_->Jetons().size());
     for (int i = 0; i < partie_->Jetons().size(); ++i) {
-        textes.append(partie_->Jetons()[i].texte);
+        const QString& texte = partie_->Jetons()[i].texte;
+        const bool masque = partie_->Aspect(i, partie_->Montrer()) == AspectJeton::Masque;
+        textes.append(masque ? libelles_->Puces(texte.size()) : texte);
     }
     zone_->Prepare(textes, PoliceDuTexte());
     if (!partie_->Montrer()) {
@@ -215,7 +244,7 @@ void ExoReconstitution::PlaceMots(bool montrer) {
     for (int i = 0; i < jetons.size(); ++i) {
         const JetonReconstitution& jeton = jetons[i];
         const bool masque = partie_->Aspect(i, montrer) == AspectJeton::Masque;
-        zone_->ChangeTexte(i, masque ? QString(jeton.texte.size(), QChar(u'\u2022')) : jeton.texte);
+        zone_->ChangeTexte(i, masque ? libelles_->Puces(jeton.texte.size()) : jeton.texte);
     }
     const Echelle& e = LEchelle();
     const int haut = defilement_->y();
@@ -231,7 +260,7 @@ void ExoReconstitution::PlaceMots(bool montrer) {
     for (int i = 0; i < jetons.size(); ++i) {
         const AspectJeton aspect = partie_->Aspect(i, montrer);
         const bool espace = jetons[i].genre == JetonReconstitution::Genre::Saut || jetons[i].texte == u" ";
-        zone_->Montre(i, ApparenceDe(aspect, espace), DescriptionDe(aspect, jetons[i].texte.size()));
+        zone_->Montre(i, ApparenceDe(aspect, espace), libelles_->Description(aspect, jetons[i].texte.size()));
     }
 }
 

@@ -56,6 +56,7 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    class Libelles;
     void DisposeLigneSaisie();
     // Draws the text: the words left masked, or shown (montrer).
     void PlaceMots(bool montrer);
@@ -74,6 +75,7 @@ private:
     QLabel* compteARebours_;
     QTimer* minuterie_;
     QTimer* rebours_;
+    std::unique_ptr<Libelles> libelles_;
     bool actif_ = false;
     int secondesRestantes_ = 0; // of the preview under way
     double droiteTexte_ = 0;    // where the text wraps, left of the wrong-word list
