@@ -12,8 +12,8 @@
 #include "regles/Script.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
