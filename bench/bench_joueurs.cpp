@@ -1,7 +1,7 @@
-// How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order
-// and segmentation screens take to open their
-// largest sensible file and to answer one click, beside the lower bound for drawing the same text: laying it
-// out once with QTextLayout in the same font and width. On the offscreen platform.
+// How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order,
+// segmentation and reconstruction screens take to open their largest sensible file and to answer one
+// click, beside the lower bound for drawing the same text: laying it out once with QTextLayout in the
+// same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
@@ -10,6 +10,7 @@
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoReconstitution.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -66,6 +67,11 @@ QString Desordre(int elements) {
         mots.append(kMots[i % kMots.size()]);
     }
     return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[REP0]") + mots.join(u'/');
+}
+
+// Reconstruction: n words, one given every ten words.
+QString Reconstitution(int mots) {
+    return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[EXERCICE]") + Texte(mots, true);
 }
 
 const QString kQCM =
@@ -143,6 +149,30 @@ void BM_TransformeFrappe(benchmark::State& etat) {
         QApplication::sendEvent(ligne, &appui);
         etat.PauseTiming();
         ligne->backspace();
+        etat.ResumeTiming();
+    }
+}
+
+void BM_ReconstitutionOuverture(benchmark::State& etat) {
+    Ouverture<ExoReconstitution>(etat, QStringLiteral("REC_long.txt"),
+                                 Reconstitution(static_cast<int>(etat.range(0))), "REC_");
+}
+
+// The key that places « le »: every occurrence revealed and the text laid out again, repainted.
+void BM_ReconstitutionFrappe(benchmark::State& etat) {
+    const Fichier fichier(QStringLiteral("REC_long.txt"), Reconstitution(static_cast<int>(etat.range(0))));
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        auto ecran = Ouvre<ExoReconstitution>(fichier, "REC_");
+        ecran->show();
+        QApplication::processEvents();
+        ecran->SaisieMot()->setText(QStringLiteral("le"));
+        etat.ResumeTiming();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ecran->SaisieMot(), &appui);
+        QApplication::processEvents();
+        etat.PauseTiming();
+        ecran.reset();
         etat.ResumeTiming();
     }
 }
@@ -227,6 +257,8 @@ void BM_SegmenteClic(benchmark::State& etat) {
 BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(320)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurligneClic)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReconstitutionOuverture)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReconstitutionFrappe)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadreSeul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesordreClic)->Arg(40)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // The rules of the multiple-choice, sentence-transformation, words-in-order, highlighting,
-// paragraphs-in-order and segmentation screens on
+// paragraphs-in-order, segmentation and reconstruction screens on
 // arbitrary screen files read through the tagged-file reader, then played with clicks drawn from the input:
 // loading, laying out, clicking, checking and Passer. Nothing may crash or hang.
 #include "fuzz/PreparationFuzz.h"
@@ -7,6 +7,7 @@
 #include "regles/PartieDesordre.h"
 #include "regles/PartieParagraphes.h"
 #include "regles/PartieQCM.h"
+#include "regles/PartieReconstitution.h"
 #include "regles/PartieSegmente.h"
 #include "regles/PartieSurligne.h"
 #include "regles/PartieTransforme.h"
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -163,6 +165,46 @@ void JoueSegmente(const QString& fichier, Clics& clics) {
     (void)partie.Verifie(true, {});
 }
 
+// Words typed: a word of the text, a piece of the input, or spaces; previews asked now and then.
+void JoueReconstitution(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    const ExerciceReconstitution exercice = LitExerciceReconstitution(fichier);
+    PartieReconstitution partie(exercice, suivi);
+    if (partie.EstVide()) {
+        return;
+    }
+    partie.Prepare();
+    (void)DisposeReconstitution(
+        partie.Jetons(), [](int i) { return 10.0 + i % 50; }, 24, 40, 813);
+    const int n = static_cast<int>(partie.Jetons().size());
+    for (int i = 0; i < kClics; ++i) {
+        QString saisie;
+        switch (clics.Suivant(3)) {
+        case 0:
+            saisie = partie.Jetons()[clics.Suivant(n)].texte;
+            break;
+        case 1:
+            saisie =
+                exercice.texte.mid(clics.Suivant(static_cast<int>(exercice.texte.size())), clics.Suivant(8));
+            break;
+        default:
+            saisie = QStringLiteral("  ");
+            break;
+        }
+        if (clics.Suivant(8) == 0 && partie.Apercu()) {
+            (void)DureeApercuMs(partie.Restants());
+        }
+        const auto placement = partie.Place(saisie);
+        if (suivi.compteurs.Trouves > suivi.compteurs.ATrouver || partie.Restants() < 0) {
+            std::abort();
+        }
+        if (placement.fin) {
+            return;
+        }
+    }
+    partie.Passe();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -174,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString fichier = TexteDuFichier(
         QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
     Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
-    switch (donnees[0] % 6) {
+    switch (donnees[0] % 7) {
     case 0:
         JoueQCM(fichier, clics);
         break;
@@ -189,6 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         break;
     case 5:
         JoueSegmente(fichier, clics);
+        break;
+    case 6:
+        JoueReconstitution(fichier, clics);
         break;
     default:
         JoueSurligne(fichier, clics);

@@ -174,7 +174,7 @@ void EcranExercice::Icones_Actives(bool actif) {
 void EcranExercice::Clique(int index) {
     switch (boutons_->Role(index)) {
     case RoleBouton::Commencer:
-        ActionCommencer();
+        ActionCommencer(SonAuCommencer());
         break;
     case RoleBouton::Verifier:
         Verification(false);

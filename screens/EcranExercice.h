@@ -101,6 +101,8 @@ protected:
     virtual void CliqueAutre(int /*index*/) {}
     // Whether the uses of Aide outlast Recommencer (the other counters always restart at zero).
     virtual bool AidesGardeesAuRecommencer() const { return false; }
+    // Whether Commencer plays the screen sound (some players leave it to their own caption).
+    virtual bool SonAuCommencer() const { return true; }
 
     // --- Services of the frame ---
     // Commencer's action (also what a player does when it starts at once); a player whose sound
@@ -109,6 +111,8 @@ protected:
     // A gesture has solved the whole screen (autocorrection, a typed sentence that matches): the
     // frame ends it as finished.
     void EcranReussi();
+    // Vérifier's action, for a player that checks on a key of its own (Enter in its entry).
+    void ActionVerifier() { Verification(false); }
     void Icones_Actives(bool actif);
     void MontreBouton(RoleBouton role, bool visible);
     // Shows the on-screen keyboard (built the first time) when the installation asks for it.

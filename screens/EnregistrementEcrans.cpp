@@ -4,6 +4,7 @@
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoReconstitution.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -30,4 +31,5 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"DPA_", FabriqueEcran<ExoDesordreParagraphe>());
     EnregistreLecteur(u"SEG_", FabriqueEcran<ExoSegmente>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
+    EnregistreLecteur(u"REC_", FabriqueEcran<ExoReconstitution>());
 }

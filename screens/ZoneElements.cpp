@@ -31,17 +31,12 @@ void ZoneElements::Prepare(const QStringList& textes, const QFont& police) {
     barre_.setStrikeOut(true);
     soulignebarre_.setUnderline(true);
     soulignebarre_.setStrikeOut(true);
-    const QFontMetrics mesure(police);
-    hauteur_ = mesure.height() + 2 * kMarge;
-    QHash<QString, int> mesures;
+    hauteur_ = QFontMetrics(police).height() + 2 * kMarge;
+    mesures_.clear();
     largeurs_.clear();
     largeurs_.reserve(textes.size());
     for (const QString& texte : textes) {
-        auto trouve = mesures.constFind(texte);
-        if (trouve == mesures.cend()) {
-            trouve = mesures.insert(texte, mesure.horizontalAdvance(texte) + 2 * kMarge);
-        }
-        largeurs_.append(*trouve);
+        largeurs_.append(Mesure(texte));
     }
     apparences_ = QList<ApparenceElement>(textes.size());
     descriptions_ = QStringList(textes.size());
@@ -51,6 +46,27 @@ void ZoneElements::Prepare(const QStringList& textes, const QFont& police) {
     courant_ = 0;
     MetAJourAccessible();
     update();
+}
+
+int ZoneElements::Mesure(const QString& texte) {
+    auto trouve = mesures_.constFind(texte);
+    if (trouve == mesures_.cend()) {
+        trouve = mesures_.insert(texte, QFontMetrics(police_).horizontalAdvance(texte) + 2 * kMarge);
+    }
+    return *trouve;
+}
+
+void ZoneElements::ChangeTexte(int i, const QString& texte) {
+    if (textes_[i] == texte) {
+        return;
+    }
+    update(Rect(i));
+    textes_[i] = texte;
+    largeurs_[i] = Mesure(texte);
+    if (i == courant_) {
+        MetAJourAccessible();
+    }
+    update(Rect(i));
 }
 
 void ZoneElements::OrdreClavier(const QList<int>& ordre) {

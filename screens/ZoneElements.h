@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -33,6 +34,8 @@ public:
     int Nombre() const { return static_cast<int>(textes_.size()); }
     const QString& Texte(int i) const { return textes_[i]; }
     int Largeur(int i) const { return largeurs_[i]; }
+    // Another text for one element (a masked word shown); the caller places the elements again.
+    void ChangeTexte(int i, const QString& texte);
     int Hauteur() const { return hauteur_; }
     // Top-left corners in pixels; the widget grows to hold them all.
     void Place(const QList<QPoint>& coins);
@@ -67,10 +70,12 @@ private:
     void Rend(int i);
     void DevientCourant(int i);
     void MetAJourAccessible();
+    int Mesure(const QString& texte);
 
     QStringList textes_;
     QList<int> largeurs_;
-    QList<int> ordre_; // keyboard order
+    QHash<QString, int> mesures_; // width of each distinct text in the font
+    QList<int> ordre_;            // keyboard order
     QList<QPoint> coins_;
     QList<ApparenceElement> apparences_;
     QStringList descriptions_;

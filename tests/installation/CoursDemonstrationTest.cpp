@@ -12,6 +12,7 @@
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoReconstitution.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -52,7 +53,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 10);
+    ASSERT_EQ(index.size(), 11);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -225,6 +226,20 @@ void JoueSegmente(ExoSegmente& ecran) {
     }
 }
 
+// Commencer when the text is shown first, then each word still masked typed and placed.
+void JoueReconstitution(ExoReconstitution& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const auto& jetons = ecran.Partie()->Jetons();
+    for (int i = 0; i < jetons.size() && ecran.Btn(2)->isHidden(); ++i) {
+        if (jetons[i].aTrouver) {
+            ecran.SaisieMot()->setText(jetons[i].texte);
+            QTest::mouseClick(ecran.Btn(ExoReconstitution::kPlacer), Qt::LeftButton);
+        }
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -239,6 +254,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueParagraphes(*paragraphes);
     } else if (auto* segmente = qobject_cast<ExoSegmente*>(&fenetre)) {
         JoueSegmente(*segmente);
+    } else if (auto* reconstitution = qobject_cast<ExoReconstitution*>(&fenetre)) {
+        JoueReconstitution(*reconstitution);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
     } else {
@@ -290,6 +307,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 23);
+    EXPECT_EQ(ecrans, 25);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
