@@ -3,6 +3,7 @@
 #include "core/RegistreEcrans.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoRelieTexte.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
@@ -26,4 +27,5 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
+    EnregistreLecteur(u"RET_", FabriqueEcran<ExoRelieTexte>());
 }
