@@ -11,6 +11,7 @@
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
+#include "screens/ExoRelieTexte.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
 #include "screens/ExoTrous.h"
@@ -49,7 +50,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 8);
+    ASSERT_EQ(index.size(), 9);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -176,6 +177,23 @@ void JoueTransforme(ExoTransforme& ecran) {
     TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
 }
 
+// Links each left text with its own right text (Commencer first when the pairs are shown), then
+// checks unless each link is judged.
+void JoueRelie(ExoRelieTexte& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const int paires = ecran.Suivi().compteurs.ATrouver;
+    for (int i = 0; i < paires; ++i) {
+        for (const int element : {i, paires + i}) {
+            QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(element).center());
+        }
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -188,6 +206,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueSurligne(*surligne);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
+    } else if (auto* relie = qobject_cast<ExoRelieTexte*>(&fenetre)) {
+        JoueRelie(*relie);
     } else {
         return false;
     }
@@ -237,6 +257,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 19);
+    EXPECT_EQ(ecrans, 21);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
