@@ -67,12 +67,12 @@ QString EntreeListe::Affichage() const {
 PartieAssocie::PartieAssocie(ExerciceAssocie exercice, SuiviEcran& suivi)
     : exercice_(std::move(exercice)), suivi_(suivi), nombre_(exercice_.NombreSeries()) {}
 
-bool PartieAssocie::EstVide() const {
-    if (exercice_.items[0].trimmed().isEmpty()) {
+bool ExerciceAssocie::Vide() const {
+    if (items[0].trimmed().isEmpty()) {
         return true;
     }
-    for (int s = 0; s < nombre_; ++s) {
-        if (Presente(s) && !ItemsDe(exercice_.items[s]).isEmpty()) {
+    for (int s = 0; s < NombreSeries(); ++s) {
+        if (Presente(s) && !ItemsDe(items[s]).isEmpty()) {
             return false;
         }
     }

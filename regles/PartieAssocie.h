@@ -24,6 +24,8 @@ struct ExerciceAssocie {
     int NombreSeries() const;
     // A series with an empty heading is not shown.
     bool Presente(int serie) const { return !etiquettes[serie].isEmpty(); }
+    // [ITEMS0] blank, or nothing to place under a heading that shows.
+    bool Vide() const;
 };
 ExerciceAssocie LitExerciceAssocie(const QString& texteFichier);
 
@@ -49,8 +51,7 @@ class PartieAssocie {
 public:
     PartieAssocie(ExerciceAssocie exercice, SuiviEcran& suivi);
 
-    // [ITEMS0] blank, or nothing to place under a heading that shows.
-    bool EstVide() const;
+    bool EstVide() const { return exercice_.Vide(); }
     // The mixed list filled; with [MONTRER], every list shows its items.
     void Prepare();
     // Commencer: the lists emptied, the first item drawn.

@@ -1,6 +1,7 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/ExoAssocie.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoRelieTexte.h"
@@ -28,4 +29,5 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"DES_", FabriqueEcran<ExoDesordrePhrase>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
     EnregistreLecteur(u"RET_", FabriqueEcran<ExoRelieTexte>());
+    EnregistreLecteur(u"ASS_", FabriqueEcran<ExoAssocie>());
 }
