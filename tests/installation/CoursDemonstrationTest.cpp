@@ -9,6 +9,7 @@
 #include "screens/ElementActivable.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoAssocie.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoRelieTexte.h"
@@ -194,6 +195,27 @@ void JoueRelie(ExoRelieTexte& ecran) {
     }
 }
 
+// Places each item under the heading of its series (Commencer first when the series are shown),
+// then checks unless each placement is judged.
+void JoueAssocie(ExoAssocie& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const PartieAssocie& partie = *ecran.Partie();
+    for (int pas = 0; pas < 100 && partie.ACourant(); ++pas) {
+        int serie = 0;
+        while (serie < partie.NombreSeries() &&
+               !ItemsDe(partie.Exercice().items[serie]).contains(partie.Courant())) {
+            ++serie;
+        }
+        ASSERT_LT(serie, partie.NombreSeries()) << partie.Courant().toStdString();
+        QTest::mouseClick(ecran.Titre(serie), Qt::LeftButton);
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -208,6 +230,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueTransforme(*transforme);
     } else if (auto* relie = qobject_cast<ExoRelieTexte*>(&fenetre)) {
         JoueRelie(*relie);
+    } else if (auto* associe = qobject_cast<ExoAssocie*>(&fenetre)) {
+        JoueAssocie(*associe);
     } else {
         return false;
     }
@@ -257,6 +281,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 21);
+    EXPECT_EQ(ecrans, 23);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
