@@ -187,13 +187,6 @@ void ExoAssocie::Affiche() {
     }
 }
 
-void ExoAssocie::JoueCue(const QString& cue, bool attendre) {
-    const QString son = Son(cue);
-    if (!son.isEmpty()) {
-        LeMedia().JoueCue(son, attendre);
-    }
-}
-
 void ExoAssocie::Place(int serie) {
     if (Fige() || !partie_) {
         return;

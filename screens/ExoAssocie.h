@@ -44,7 +44,6 @@ private:
     void Affiche();
     void Place(int serie);
     void Reprend(int serie, int entree);
-    void JoueCue(const QString& cue, bool attendre);
 
     ExerciceAssocie exercice_;
     std::unique_ptr<PartieAssocie> partie_;

@@ -159,13 +159,6 @@ void ExoRelieTexte::Affiche() {
     zone_->OrdreClavier(ordre);
 }
 
-void ExoRelieTexte::JoueCue(const QString& cue, bool attendre) {
-    const QString son = Son(cue);
-    if (!son.isEmpty()) {
-        LeMedia().JoueCue(son, attendre);
-    }
-}
-
 void ExoRelieTexte::Clique(int element) {
     if (Fige() || !partie_ || element < 0 || element >= 2 * Nombre()) {
         return;

@@ -39,7 +39,6 @@ protected:
 private:
     void Clique(int element);
     void Affiche();
-    void JoueCue(const QString& cue, bool attendre);
     int Nombre() const;
 
     ExerciceRelie exercice_;
