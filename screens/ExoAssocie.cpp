@@ -81,6 +81,10 @@ void ExoAssocie::ChargeModele(const QString& texteFichier) {
         titres_[s]->setAccessibleDescription(QStringLiteral("place l'élément dans cette série"));
         listes_[s]->setFont(PoliceDuTexte());
         listes_[s]->setAccessibleName(titres_[s]->accessibleName());
+        listes_[s]->setAccessibleDescription(exercice_.autocorrection
+                                                 ? QStringLiteral("éléments placés")
+                                                 : QStringLiteral("éléments placés ; Espace ou Entrée enlève "
+                                                                  "l'élément choisi"));
     }
     item_->setFont(PoliceDuTexte());
     DisposeSeries();

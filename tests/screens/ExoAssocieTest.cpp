@@ -81,8 +81,12 @@ TEST_F(ExoAssocieTest, DeuxSeriesEnColonnesALaSouris) {
 
     // Taken back with the keyboard: Space on the item in its list.
     QListWidget& feminin = *ecran->Liste(1);
-    feminin.setFocus(Qt::TabFocusReason);
-    feminin.setCurrentRow(1);
+    EXPECT_EQ(feminin.accessibleName(), u"Féminin"_s);
+    TabJusqua(*ecran, &feminin);
+    for (int pas = 0; pas < 3 && feminin.currentRow() != 1; ++pas) {
+        QTest::keyClick(&feminin, Qt::Key_Down);
+    }
+    ASSERT_EQ(feminin.currentRow(), 1);
     QTest::keyClick(&feminin, Qt::Key_Space);
     EXPECT_EQ(ecran->ItemCourant()->accessibleName(), u"la poule"_s);
     EXPECT_TRUE(ecran->Btn(1)->isHidden());
