@@ -37,6 +37,13 @@ QString Riche(const QString& item) {
     return html + QStringLiteral("</span>");
 }
 
+// A list the keyboard is in points at its first item, ready for Space.
+void PointeLePremier(QListWidget& liste) {
+    if (liste.currentRow() < 0 && liste.count() > 0) {
+        liste.setCurrentRow(0);
+    }
+}
+
 QString SansMarques(QString item) {
     return item.remove(u'<').remove(u'>');
 }
@@ -188,6 +195,9 @@ void ExoAssocie::Affiche() {
         }
         liste.clear();
         liste.addItems(lignes);
+        if (liste.hasFocus()) {
+            PointeLePremier(liste);
+        }
     }
 }
 
@@ -227,13 +237,19 @@ void ExoAssocie::Reprend(int serie, int entree) {
 }
 
 bool ExoAssocie::eventFilter(QObject* objet, QEvent* evenement) {
-    // Space or Enter on an item of a list takes it back, as a click does.
-    if (evenement->type() == QEvent::KeyPress && EstActivation(static_cast<QKeyEvent*>(evenement))) {
-        for (int s = 0; s < kSeriesMax; ++s) {
-            if (objet == listes_[s] && listes_[s]->currentRow() >= 0) {
-                Reprend(s, listes_[s]->currentRow());
-                return true;
-            }
+    for (int s = 0; s < kSeriesMax; ++s) {
+        if (objet != listes_[s]) {
+            continue;
+        }
+        QListWidget& liste = *listes_[s];
+        if (evenement->type() == QEvent::FocusIn) {
+            PointeLePremier(liste);
+        }
+        // Space or Enter on an item of a list takes it back, as a click does.
+        if (evenement->type() == QEvent::KeyPress && EstActivation(static_cast<QKeyEvent*>(evenement)) &&
+            liste.currentRow() >= 0) {
+            Reprend(s, liste.currentRow());
+            return true;
         }
     }
     return EcranExercice::eventFilter(objet, evenement);

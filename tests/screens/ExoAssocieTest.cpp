@@ -83,9 +83,8 @@ TEST_F(ExoAssocieTest, DeuxSeriesEnColonnesALaSouris) {
     QListWidget& feminin = *ecran->Liste(1);
     EXPECT_EQ(feminin.accessibleName(), u"Féminin"_s);
     TabJusqua(*ecran, &feminin);
-    for (int pas = 0; pas < 3 && feminin.currentRow() != 1; ++pas) {
-        QTest::keyClick(&feminin, Qt::Key_Down);
-    }
+    EXPECT_EQ(feminin.currentRow(), 0);
+    QTest::keyClick(&feminin, Qt::Key_Down);
     ASSERT_EQ(feminin.currentRow(), 1);
     QTest::keyClick(&feminin, Qt::Key_Space);
     EXPECT_EQ(ecran->ItemCourant()->accessibleName(), u"la poule"_s);
