@@ -1,16 +1,18 @@
 // How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order,
-// segmentation and reconstruction screens take to open their largest sensible file and to answer one
-// click, beside the lower bound for drawing the same text: laying it out once with QTextLayout in the
-// same font and width. On the offscreen platform.
+// segmentation, reconstruction, linking and association screens take to open their largest sensible file and
+// to answer one click, beside the lower bound for drawing the same text: laying it out once with QTextLayout
+// in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "regles/TypesEcrans.h"
 #include "screens/ElementActivable.h"
+#include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
+#include "screens/ExoRelieTexte.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -72,6 +75,29 @@ QString Desordre(int elements) {
 // Reconstruction: n words, one given every ten words.
 QString Reconstitution(int mots) {
     return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[EXERCICE]") + Texte(mots, true);
+}
+
+// Linking: n pairs, a word on each side.
+QString Relie(int paires) {
+    QStringList lignes;
+    for (int i = 0; i < paires; ++i) {
+        lignes.append(kMots[i % kMots.size()] + QString::number(i) + u'/' +
+                      kMots[(i * 7 + 3) % kMots.size()]);
+    }
+    return QStringLiteral("[TITRE]Long\r\n[FS]5\r\n[EXERCICE]") + lignes.join(u'|');
+}
+
+// Association: four series in columns, n items each.
+QString Associe(int items) {
+    QString cles = QStringLiteral("[TITRE]Long\r\n[VERTIC]1\r\n");
+    for (int s = 0; s < 4; ++s) {
+        QStringList liste;
+        for (int i = 0; i < items; ++i) {
+            liste.append(kMots[(s * items + i) % kMots.size()] + QString::number(s * items + i));
+        }
+        cles += QStringLiteral("[ETIQ%1]Série %2\r\n[ITEMS%1]%3\r\n").arg(s).arg(s + 1).arg(liste.join(u'|'));
+    }
+    return cles;
 }
 
 const QString kQCM =
@@ -252,6 +278,40 @@ void BM_SegmenteClic(benchmark::State& etat) {
                         });
 }
 
+void BM_RelieOuverture(benchmark::State& etat) {
+    Ouverture<ExoRelieTexte>(etat, QStringLiteral("RET_long.txt"), Relie(static_cast<int>(etat.range(0))),
+                             "RET_");
+}
+
+// Clicks from text to text: picks, links and undoes links in turn.
+void BM_RelieClic(benchmark::State& etat) {
+    UnClic<ExoRelieTexte>(etat, QStringLiteral("RET_long.txt"), Relie(static_cast<int>(etat.range(0))),
+                          "RET_", [](ExoRelieTexte& e, int n) {
+                              const int i = (n * 7) % e.Zone()->Nombre();
+                              return std::pair<QWidget*, QPointF>(e.Zone(), e.Zone()->Rect(i).center());
+                          });
+}
+
+void BM_AssocieOuverture(benchmark::State& etat) {
+    Ouverture<ExoAssocie>(etat, QStringLiteral("ASS_long.txt"), Associe(static_cast<int>(etat.range(0))),
+                          "ASS_");
+}
+
+// A heading clicked (the item placed, the next drawn), then the item clicked back out of its list.
+void BM_AssocieClic(benchmark::State& etat) {
+    UnClic<ExoAssocie>(etat, QStringLiteral("ASS_long.txt"), Associe(static_cast<int>(etat.range(0))), "ASS_",
+                       [](ExoAssocie& e, int n) {
+                           const int serie = (n / 2) % 4;
+                           if (n % 2 == 0) {
+                               return std::pair<QWidget*, QPointF>(e.Titre(serie), {-1, -1});
+                           }
+                           QListWidget* liste = e.Liste(serie);
+                           const QRect rect =
+                               liste->count() > 0 ? liste->visualItemRect(liste->item(0)) : QRect();
+                           return std::pair<QWidget*, QPointF>(liste->viewport(), QRectF(rect).center());
+                       });
+}
+
 } // namespace
 
 BENCHMARK(BM_BorneQTextLayout)->Arg(40)->Arg(320)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -268,6 +328,10 @@ BENCHMARK(BM_ParagraphesOuverture)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParagraphesClic)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmenteOuverture)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SegmenteClic)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelieOuverture)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelieClic)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssocieOuverture)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssocieClic)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMOuverture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMClic)->Unit(benchmark::kMillisecond);
 

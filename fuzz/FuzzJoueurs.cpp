@@ -1,13 +1,15 @@
 // The rules of the multiple-choice, sentence-transformation, words-in-order, highlighting,
-// paragraphs-in-order, segmentation and reconstruction screens on
+// paragraphs-in-order, segmentation, reconstruction, linking and association screens on
 // arbitrary screen files read through the tagged-file reader, then played with clicks drawn from the input:
 // loading, laying out, clicking, checking and Passer. Nothing may crash or hang.
 #include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
+#include "regles/PartieAssocie.h"
 #include "regles/PartieDesordre.h"
 #include "regles/PartieParagraphes.h"
 #include "regles/PartieQCM.h"
 #include "regles/PartieReconstitution.h"
+#include "regles/PartieRelie.h"
 #include "regles/PartieSegmente.h"
 #include "regles/PartieSurligne.h"
 #include "regles/PartieTransforme.h"
@@ -205,6 +207,58 @@ void JoueReconstitution(const QString& fichier, Clics& clics) {
     partie.Passe();
 }
 
+void JoueRelie(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieRelie partie(LitExerciceRelie(fichier), suivi);
+    if (partie.EstVide() || partie.Exercice().paires.size() > 300) {
+        return;
+    }
+    partie.Prepare();
+    partie.Commence();
+    const int n = static_cast<int>(partie.Rangees().size());
+    for (int i = 0; i < kClics; ++i) {
+        const Cote cote = clics.Suivant(2) == 0 ? Cote::Gauche : Cote::Droite;
+        if (partie.Clique(cote, clics.Suivant(n + 1) - 1).reussi) {
+            return;
+        }
+        if (clics.Suivant(8) == 0 && partie.TousRelies()) {
+            (void)partie.Verifie();
+            if (partie.Restants() == 0) {
+                return;
+            }
+        }
+    }
+    (void)partie.Verifie();
+    partie.Passe();
+}
+
+void JoueAssocie(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieAssocie partie(LitExerciceAssocie(fichier), suivi);
+    if (partie.EstVide()) {
+        return;
+    }
+    partie.Prepare();
+    partie.Commence();
+    for (int i = 0; i < kClics; ++i) {
+        const int serie = clics.Suivant(kSeriesMax + 1) - 1;
+        if (clics.Suivant(4) == 0) {
+            partie.Reprend(serie, clics.Suivant(8) - 1);
+        } else if (partie.Place(serie).reussi) {
+            return;
+        }
+        if (clics.Suivant(8) == 0 && !partie.ACourant()) {
+            (void)partie.Verifie();
+            if (partie.Restants() == 0) {
+                return;
+            }
+            partie.Reprise();
+        }
+    }
+    (void)partie.Verifie();
+    partie.Passe();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -216,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString fichier = TexteDuFichier(
         QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
     Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
-    switch (donnees[0] % 7) {
+    switch (donnees[0] % 9) {
     case 0:
         JoueQCM(fichier, clics);
         break;
@@ -234,6 +288,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         break;
     case 6:
         JoueReconstitution(fichier, clics);
+        break;
+    case 7:
+        JoueRelie(fichier, clics);
+        break;
+    case 8:
+        JoueAssocie(fichier, clics);
         break;
     default:
         JoueSurligne(fichier, clics);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "regles/Melange.h"
 #include "regles/SuiviEcran.h"
 
 #include <QList>
@@ -23,10 +24,6 @@ ExerciceDesordre LitExerciceDesordre(const QString& texteFichier);
 
 // The parts of a value cut at "/" whose text is not only spaces, each kept exactly.
 QStringList ElementsDe(const QString& valeur);
-
-// The order in which the elements go into the pool: identity for two elements or fewer, otherwise a
-// shuffle drawn again (51 draws at most) until no element keeps its own place.
-QList<int> OrdreDuMelange(int nombre);
 
 // How an element looks; the window maps each to its colours.
 enum class AspectElement {

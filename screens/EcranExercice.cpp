@@ -262,6 +262,13 @@ void EcranExercice::FinEcran(IssueVerification issue) {
     MontreBouton(RoleBouton::Suite, true);
 }
 
+void EcranExercice::JoueCue(const QString& cue, bool attendre) const {
+    const QString son = Son(cue);
+    if (!son.isEmpty()) {
+        LeMedia().JoueCue(son, attendre);
+    }
+}
+
 void EcranExercice::JoueSonEcran() {
     if (tagSon_ != dossierExercice_) {
         LeMedia().JoueSon(tagSon_);

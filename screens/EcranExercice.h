@@ -120,6 +120,8 @@ protected:
     void JoueSonEcran();
     // The path of a cue picked at load; "" when the folder has none.
     QString Son(const QString& cue) const { return sons_.value(cue); }
+    // Plays a cue picked at load (waiting for its end or not); nothing when the folder has none.
+    void JoueCue(const QString& cue, bool attendre) const;
     const QFont& PoliceDuTexte() const { return policeExercice_; }
 
     SuiviEcran suivi_;

@@ -1,10 +1,12 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
+#include "screens/ExoRelieTexte.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -32,4 +34,6 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"SEG_", FabriqueEcran<ExoSegmente>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
     EnregistreLecteur(u"REC_", FabriqueEcran<ExoReconstitution>());
+    EnregistreLecteur(u"RET_", FabriqueEcran<ExoRelieTexte>());
+    EnregistreLecteur(u"ASS_", FabriqueEcran<ExoAssocie>());
 }

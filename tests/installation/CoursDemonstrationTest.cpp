@@ -9,10 +9,12 @@
 #include "screens/ElementActivable.h"
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
+#include "screens/ExoRelieTexte.h"
 #include "screens/ExoSegmente.h"
 #include "screens/ExoSurligne.h"
 #include "screens/ExoTransforme.h"
@@ -53,7 +55,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 11);
+    ASSERT_EQ(index.size(), 12);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -240,6 +242,44 @@ void JoueReconstitution(ExoReconstitution& ecran) {
     }
 }
 
+// Links each left text with its own right text (Commencer first when the pairs are shown), then
+// checks unless each link is judged.
+void JoueRelie(ExoRelieTexte& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const int paires = ecran.Suivi().compteurs.ATrouver;
+    for (int i = 0; i < paires; ++i) {
+        for (const int element : {i, paires + i}) {
+            QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(element).center());
+        }
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
+// Places each item under the heading of its series (Commencer first when the series are shown),
+// then checks unless each placement is judged.
+void JoueAssocie(ExoAssocie& ecran) {
+    if (!ecran.Btn(0)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+    }
+    const PartieAssocie& partie = *ecran.Partie();
+    for (int pas = 0; pas < 100 && partie.ACourant(); ++pas) {
+        int serie = 0;
+        while (serie < partie.NombreSeries() &&
+               !ItemsDe(partie.Exercice().items[serie]).contains(partie.Courant())) {
+            ++serie;
+        }
+        ASSERT_LT(serie, partie.NombreSeries()) << partie.Courant().toStdString();
+        QTest::mouseClick(ecran.Titre(serie), Qt::LeftButton);
+    }
+    if (!ecran.Btn(1)->isHidden()) {
+        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -256,6 +296,10 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueSegmente(*segmente);
     } else if (auto* reconstitution = qobject_cast<ExoReconstitution*>(&fenetre)) {
         JoueReconstitution(*reconstitution);
+    } else if (auto* relie = qobject_cast<ExoRelieTexte*>(&fenetre)) {
+        JoueRelie(*relie);
+    } else if (auto* associe = qobject_cast<ExoAssocie*>(&fenetre)) {
+        JoueAssocie(*associe);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
     } else {
@@ -307,6 +351,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 25);
+    EXPECT_EQ(ecrans, 29);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }
