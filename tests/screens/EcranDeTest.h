@@ -11,8 +11,10 @@
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
+#include "tests/support/Fichiers.h"
 #include "tests/support/MediaEnregistre.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -111,7 +113,21 @@ protected:
         return visibles;
     }
 
+    // Cue files in the resources folder ("echec" gives "echec01.wav") and a media double that lets
+    // the test watch them play, in `regard`.
+    void RegardeLesSons(std::initializer_list<const char*> cues) {
+        for (const char* cue : cues) {
+            ASSERT_TRUE(EcritOctets(
+                G().dossiers.Ressources + QString::fromLatin1(cue) + QStringLiteral("01.wav"), "RIFF"));
+        }
+        auto media = std::make_unique<MediaQuiRegarde>();
+        regard = media.get();
+        G().services.media = std::move(media);
+    }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
     MediaEnregistre* son = nullptr;
+    MediaQuiRegarde* regard = nullptr;
     QStringList questions;
     std::deque<bool> reponses;
     QStringList autresFenetres;

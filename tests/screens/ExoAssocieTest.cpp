@@ -24,12 +24,7 @@ class ExoAssocieTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        for (const char* cue : {"echec01.wav", "annule01.wav"}) {
-            ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + QString::fromLatin1(cue), "RIFF"));
-        }
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec", "annule"});
     }
     std::unique_ptr<ExoAssocie> OuvreAssocie(const QString& cles) {
         return Ouvre<ExoAssocie>(cles, u"ASS_essai.txt"_s);
@@ -41,7 +36,6 @@ protected:
         }
         return lignes;
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
     void TabJusqua(QWidget& ecran, QWidget* cible) {
         for (int pas = 0; pas < 40 && Focus() != cible; ++pas) {
             QTest::keyClick(Focus() ? Focus() : &ecran, Qt::Key_Tab);
@@ -49,8 +43,6 @@ protected:
         ASSERT_EQ(Focus(), cible);
     }
     QString Cue(const QString& nom) const { return G().dossiers.Ressources + nom + u"01.wav"_s; }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoAssocieTest, DeuxSeriesEnColonnesALaSouris) {

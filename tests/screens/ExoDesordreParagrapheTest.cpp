@@ -23,10 +23,7 @@ class ExoDesordreParagrapheTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + u"echec01.wav"_s, "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec"});
         // Fixed draws: the shuffle must still leave no paragraph in its own slot.
         G().services.hasard = std::make_unique<HasardFixe>(std::vector<double>{0.1, 0.5, 0.9, 0.4});
     }
@@ -42,9 +39,6 @@ protected:
         }
         return -1;
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoDesordreParagrapheTest, ALaSourisAvecVerifier) {

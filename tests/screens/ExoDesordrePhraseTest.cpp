@@ -22,17 +22,11 @@ class ExoDesordrePhraseTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + u"echec01.wav"_s, "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec"});
     }
     std::unique_ptr<ExoDesordrePhrase> OuvreDesordre(const QString& cles) {
         return Ouvre<ExoDesordrePhrase>(cles, u"DES_essai.txt"_s);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoDesordrePhraseTest, ALaSourisAvecVerifier) {

@@ -28,19 +28,11 @@ class ExoQCMTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        for (const QString& nom : {u"reussi01.wav"_s, u"echec01.wav"_s, u"possib01.wav"_s}) {
-            ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + nom, "RIFF"));
-        }
+        RegardeLesSons({"reussi", "echec", "possib"});
         ASSERT_TRUE(EcritOctets(Chemin(u"exo/question.wav"_s), "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
     }
     std::unique_ptr<ExoQCM> OuvreQCM(const QString& cles) { return Ouvre<ExoQCM>(cles, u"QCM_essai.txt"_s); }
     QString Cue(const QString& nom) const { return G().dossiers.Ressources + nom + u"01.wav"_s; }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoQCMTest, ALaSouris) {

@@ -32,10 +32,7 @@ class ExoReconstitutionTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + u"echec01.wav"_s, "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec"});
     }
     std::unique_ptr<ExoReconstitution> OuvreREC(const QString& cles) {
         return Ouvre<ExoReconstitution>(cles, u"REC_essai.txt"_s);
@@ -49,7 +46,6 @@ protected:
         }
         return offerts;
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
     void Tape(const QString& texte) { TapeTexte(Focus(), texte); }
     // Waits for the preview to end on its own.
     static void AttendFinApercu(const ExoReconstitution& ecran) {
@@ -58,8 +54,6 @@ protected:
         }
         ASSERT_FALSE(ecran.Minuterie()->isActive());
     }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoReconstitutionTest, MotsPlacesALaSourisEtAuClavier) {

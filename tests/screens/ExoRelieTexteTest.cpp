@@ -23,12 +23,7 @@ class ExoRelieTexteTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        for (const char* cue : {"echec01.wav", "annule01.wav"}) {
-            ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + QString::fromLatin1(cue), "RIFF"));
-        }
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec", "annule"});
     }
     std::unique_ptr<ExoRelieTexte> OuvreRelie(const QString& cles) {
         return Ouvre<ExoRelieTexte>(cles, u"RET_essai.txt"_s);
@@ -42,9 +37,6 @@ protected:
         return ecran.PlaceElement(element).x() + ecran.LEchelle().UnitesX(ecran.Zone()->Largeur(element));
     }
     QString Cue(const QString& nom) const { return G().dossiers.Ressources + nom + u"01.wav"_s; }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoRelieTexteTest, ALaSourisAvecVerifier) {

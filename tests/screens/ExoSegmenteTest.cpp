@@ -27,17 +27,11 @@ class ExoSegmenteTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + u"echec01.wav"_s, "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"echec"});
     }
     std::unique_ptr<ExoSegmente> OuvreSegmente(const QString& cles) {
         return Ouvre<ExoSegmente>(cles, u"SEG_essai.txt"_s);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoSegmenteTest, ALaSourisAvecVerifier) {

@@ -27,13 +27,7 @@ class ExoSurligneTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        for (const QString& nom :
-             {u"reussi01.wav"_s, u"echec01.wav"_s, u"possib01.wav"_s, u"annule01.wav"_s}) {
-            ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + nom, "RIFF"));
-        }
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
+        RegardeLesSons({"reussi", "echec", "possib", "annule"});
         // The comment window: what it says is kept, it closes at once.
         auto autres = G().services.ouvreurModal;
         G().services.ouvreurModal = [this, autres](QDialog& fenetre) {
@@ -47,9 +41,7 @@ protected:
     std::unique_ptr<ExoSurligne> OuvreSurligne(const QString& cles) {
         return Ouvre<ExoSurligne>(cles, u"SUR_essai.txt"_s);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
 
-    MediaQuiRegarde* regard = nullptr;
     QStringList commentaires;
 };
 

@@ -26,11 +26,8 @@ class ExoTransformeTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
-        ASSERT_TRUE(EcritOctets(G().dossiers.Ressources + u"reussi01.wav"_s, "RIFF"));
+        RegardeLesSons({"reussi"});
         ASSERT_TRUE(EcritOctets(Chemin(u"exo/phrase.wav"_s), "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
     }
     std::unique_ptr<ExoTransforme> OuvreTRA(const QString& cles) {
         return Ouvre<ExoTransforme>(cles, u"TRA_essai.txt"_s);
@@ -51,11 +48,8 @@ protected:
     static QColor CouleurCorrige(const ExoTransforme& ecran) {
         return ecran.Corrige()->palette().color(QPalette::WindowText);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
     // Keys typed into whatever has the focus, each carrying its text.
     void Tape(const QString& texte) { TapeTexte(Focus(), texte); }
-
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoTransformeTest, AuClavierJusquALaPhraseJuste) {

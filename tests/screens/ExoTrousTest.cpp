@@ -27,16 +27,11 @@ class ExoTrousTest : public TestEcran {
 protected:
     void SetUp() override {
         TestEcran::SetUp();
+        RegardeLesSons({"echec"});
         echec = G().dossiers.Ressources + u"echec01.wav"_s;
-        ASSERT_TRUE(EcritOctets(echec, "RIFF"));
-        auto media = std::make_unique<MediaQuiRegarde>();
-        regard = media.get();
-        G().services.media = std::move(media);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
 
     QString echec;
-    MediaQuiRegarde* regard = nullptr;
 };
 
 TEST_F(ExoTrousTest, SaisieAuClavierSeul) {
