@@ -1,11 +1,12 @@
 // The rules of the multiple-choice, sentence-transformation, words-in-order, highlighting,
-// paragraphs-in-order, segmentation, reconstruction, linking and association screens on
+// paragraphs-in-order, segmentation, reconstruction, linking, association and dictation screens on
 // arbitrary screen files read through the tagged-file reader, then played with clicks drawn from the input:
 // loading, laying out, clicking, checking and Passer. Nothing may crash or hang.
 #include "fuzz/PreparationFuzz.h"
 #include "regles/Codec1252.h"
 #include "regles/PartieAssocie.h"
 #include "regles/PartieDesordre.h"
+#include "regles/PartieDictee.h"
 #include "regles/PartieParagraphes.h"
 #include "regles/PartieQCM.h"
 #include "regles/PartieReconstitution.h"
@@ -259,6 +260,41 @@ void JoueAssocie(const QString& fichier, Clics& clics) {
     partie.Passe();
 }
 
+// Letters typed, taken from the words or anywhere in the first 256 codes; moves, checks, next words.
+void JoueDictee(const QString& fichier, Clics& clics) {
+    SuiviEcran suivi;
+    PartieDictee partie(LitMotsDictee(fichier), suivi);
+    if (partie.EstVide()) {
+        return;
+    }
+    partie.Presente(0);
+    for (int i = 0; i < kClics; ++i) {
+        const auto& lettres = partie.Lettres();
+        switch (clics.Suivant(6)) {
+        case 0:
+            partie.Deplace(clics.Suivant(2) == 0 ? -1 : 1);
+            break;
+        case 1:
+            (void)partie.Clique(clics.Suivant(static_cast<int>(lettres.size()) + 2) - 1);
+            break;
+        case 2:
+            if (partie.VerifieMot(clics.Suivant(4) == 0).juste && !partie.Suivant()) {
+                partie.Termine();
+                return;
+            }
+            break;
+        case 3:
+            (void)partie.Frappe(QChar(static_cast<char16_t>(32 + clics.Suivant(224))));
+            break;
+        default:
+            if (!lettres.isEmpty()) {
+                (void)partie.Frappe(lettres[clics.Suivant(static_cast<int>(lettres.size()))].attendue);
+            }
+            break;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -270,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QString fichier = TexteDuFichier(
         QByteArray(reinterpret_cast<const char*>(donnees + 1), static_cast<qsizetype>(taille - 1)));
     Clics clics(static_cast<std::uint32_t>(taille) * 2654435761u + donnees[0]);
-    switch (donnees[0] % 9) {
+    switch (donnees[0] % 10) {
     case 0:
         JoueQCM(fichier, clics);
         break;
@@ -294,6 +330,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         break;
     case 8:
         JoueAssocie(fichier, clics);
+        break;
+    case 9:
+        JoueDictee(fichier, clics);
         break;
     default:
         JoueSurligne(fichier, clics);

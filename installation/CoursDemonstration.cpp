@@ -72,8 +72,14 @@ bool EcritEcrans(const QString& cours, const QDir& source) {
     return ok;
 }
 
-bool EcritMedias(const QString& cours) {
+bool EcritMedias(const QString& cours, const QDir& source) {
     bool ok = ImageClairDeLune().save(cours + QStringLiteral("img/lune.jpg"), "JPG", 85);
+    // The recorded words of the dictation, made once with a speech synthesiser and kept with the
+    // sources.
+    const QDir sons(source.filePath(QStringLiteral("son")));
+    for (const QString& nom : sons.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+        ok = QFile::copy(sons.filePath(nom), cours + QStringLiteral("son/") + nom) && ok;
+    }
     ok = plateforme::EcritAtomique(cours + QStringLiteral("son/lune.wav"),
                                    FichierWav(SyntheseNotes(AirClairDeLune(), 0.6))) &&
          ok;
@@ -124,7 +130,7 @@ int main(int argc, char** argv) {
     }
     bool ok = EcritDescription(cours, source.filePath(QStringLiteral("cours.txt")));
     ok = EcritEcrans(cours, QDir(source.filePath(QStringLiteral("exo")))) && ok;
-    ok = EcritMedias(cours) && ok;
+    ok = EcritMedias(cours, source) && ok;
     const QString auteur =
         LitCle(QStringLiteral("[CODE]"), LitSource(source.filePath(QStringLiteral("cours.txt")), &ok));
     const QDir lecons(source.filePath(QStringLiteral("mod")));

@@ -4,6 +4,7 @@
 #include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
+#include "screens/ExoDicteeMots.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
 #include "screens/ExoRelieTexte.h"
@@ -34,6 +35,7 @@ void EnregistreLecteursExercices() {
     EnregistreLecteur(u"SEG_", FabriqueEcran<ExoSegmente>());
     EnregistreLecteur(u"TRA_", FabriqueEcran<ExoTransforme>());
     EnregistreLecteur(u"REC_", FabriqueEcran<ExoReconstitution>());
+    EnregistreLecteur(u"DIM_", FabriqueEcran<ExoDicteeMots>());
     EnregistreLecteur(u"RET_", FabriqueEcran<ExoRelieTexte>());
     EnregistreLecteur(u"ASS_", FabriqueEcran<ExoAssocie>());
 }

@@ -142,7 +142,7 @@ TEST_F(LeconDeDemonstration, DeLInscriptionAuBilan) {
     EXPECT_TRUE(depart.ListeCours()->item(0)->text().startsWith(u"Français"_s));
     clique(0);
     ASSERT_EQ(depart.Etat(), ChoixLecon);
-    ASSERT_EQ(depart.ListeLecons()->count(), 12);
+    ASSERT_EQ(depart.ListeLecons()->count(), 13);
     QTest::mouseClick(depart.ListeLecons()->viewport(), Qt::LeftButton, {},
                       depart.ListeLecons()->visualItemRect(depart.ListeLecons()->item(0)).center());
     EXPECT_TRUE(depart.ListeLecons()->currentItem()->text().startsWith(u"Leçon 1"_s));

@@ -12,6 +12,7 @@
 #include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
+#include "screens/ExoDicteeMots.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
 #include "screens/ExoRelieTexte.h"
@@ -55,7 +56,7 @@ TEST_F(CoursDemonstration, DescriptionEtIndex) {
     EXPECT_EQ(Dechiffre(LitCle(u"[IDA]"_s, descr), G().reglages.CleCours), u"DEM"_s);
     EXPECT_FALSE(LitCle(u"[CONTACT]"_s, descr).trimmed().isEmpty());
     const QStringList index = Index();
-    ASSERT_EQ(index.size(), 12);
+    ASSERT_EQ(index.size(), 13);
     for (const QString& ligne : index) {
         const LigneIndex lecon = LitLigneIndex(ligne);
         EXPECT_TRUE(QFile::exists(kCours + u"mod/"_s + lecon.fichier)) << lecon.fichier.toStdString();
@@ -280,6 +281,20 @@ void JoueAssocie(ExoAssocie& ecran) {
     }
 }
 
+// Types every letter still to find of each word, then Enter (a check, then the next word).
+void JoueDictee(ExoDicteeMots& ecran) {
+    for (int garde = 0; garde < 20 && ecran.isVisible(); ++garde) {
+        QString lettres;
+        for (const auto& l : ecran.Partie()->Lettres()) {
+            if (l.etat != EtatLettre::Donnee) {
+                lettres += l.attendue;
+            }
+        }
+        TapeTexte(&ecran, lettres);
+        QTest::keyClick(&ecran, Qt::Key_Return);
+    }
+}
+
 // Plays a screen of any kind to its end without a fault; false for a kind it cannot play.
 bool JoueSansFaute(QDialog& fenetre) {
     if (auto* trous = qobject_cast<ExoTrous*>(&fenetre)) {
@@ -300,6 +315,8 @@ bool JoueSansFaute(QDialog& fenetre) {
         JoueRelie(*relie);
     } else if (auto* associe = qobject_cast<ExoAssocie*>(&fenetre)) {
         JoueAssocie(*associe);
+    } else if (auto* dictee = qobject_cast<ExoDicteeMots*>(&fenetre)) {
+        JoueDictee(*dictee);
     } else if (auto* transforme = qobject_cast<ExoTransforme*>(&fenetre)) {
         JoueTransforme(*transforme);
     } else {
@@ -351,6 +368,6 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
             ++ecrans;
         }
     }
-    EXPECT_EQ(ecrans, 29);
+    EXPECT_EQ(ecrans, 31);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "regles/PartieDictee.h"
+#include "screens/EcranExercice.h"
+
+#include <QList>
+
+#include <memory>
+
+class ElementActivable;
+class QListWidget;
+
+// The word-dictation screen: each word is heard, then typed into its row of letter boxes. The
+// rules are PartieDictee's; this window shows the boxes, the cursor and the bin of wrong words,
+// plays the words and takes the keys.
+class ExoDicteeMots : public EcranExercice {
+    Q_OBJECT
+public:
+    // Its own captions: Vérifier, Suite (the next word), Passer (this word) and Ecouter.
+    enum : int { kVerifier = 1, kSuite = 2, kPasser = 4, kEcouter = 5 };
+
+    explicit ExoDicteeMots(const TypeEcran& type, QWidget* parent = nullptr);
+    ~ExoDicteeMots() override;
+
+    const PartieDictee* Partie() const { return partie_.get(); }
+    const QList<ElementActivable*>& Boites() const { return boites_; }
+    QListWidget* Poubelle() const { return poubelle_; }
+
+protected:
+    void ChargeModele(const QString& texteFichier) override;
+    bool EstVide() const override;
+    void VideEcran() override;
+    void Demarre() override;
+    void Commence() override {}
+    IssueVerification Verifie(bool passer) override;
+    void DisposeConsigne() override;
+    void IconesDuLecteur(bool actif) override;
+    void CliqueAutre(int index) override;
+    void ToucheEntree() override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+
+private:
+    // The current word's boxes, its sound played.
+    void MontreMot();
+    void Affiche();
+    void VerifieLeMot();
+    void MotSuivant();
+    void PasseLeMot();
+    void MotJuste();
+    void JoueMot();
+
+    QList<MotDictee> mots_;
+    std::unique_ptr<PartieDictee> partie_;
+    QList<ElementActivable*> boites_;
+    QListWidget* poubelle_;
+};

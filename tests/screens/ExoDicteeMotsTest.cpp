@@ -1,0 +1,85 @@
+// The word-dictation screen driven from the keyboard alone: the word heard, given letters, typing,
+// Enter to check and to go on, the bin of wrong words, autovalidation, Passer and the end.
+#include "screens/ExoDicteeMots.h"
+#include "core/EtiquetteCliquable.h"
+#include "media/Cues.h"
+#include "screens/ElementActivable.h"
+#include "tests/screens/EcranDeTest.h"
+#include "tests/support/Frappe.h"
+
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+class ExoDicteeMotsTest : public TestEcran {
+protected:
+    void SetUp() override {
+        TestEcran::SetUp();
+        RegardeLesSons({"reussi", "echec"});
+        ASSERT_TRUE(EcritOctets(Chemin(u"exo/arbre.wav"_s), "RIFF"));
+    }
+    std::unique_ptr<ExoDicteeMots> OuvreDictee(const QString& cles) {
+        return Ouvre<ExoDicteeMots>(cles, u"DIM_essai.txt"_s);
+    }
+    QString Montre(const ExoDicteeMots& ecran) const {
+        QString texte;
+        for (const auto* boite : ecran.Boites()) {
+            texte += boite->text();
+        }
+        return texte;
+    }
+};
+
+TEST_F(ExoDicteeMotsTest, DicteeAuClavier) {
+    auto ecran = OuvreDictee(u"[TITRE]Dictée\r\n[MOT00]{l'}arbre\r\n[SON00]arbre.wav\r\n[MOT01]été\r\n"
+                             "[STYLE01]Autovalidation\r\n"_s);
+    EXPECT_EQ(ecran->Suivi().compteurs.ATrouver, 1);
+    EXPECT_EQ(ecran->windowTitle(), u"Quillane4 - Dictée de mots"_s);
+    EXPECT_EQ(regard->sons, QStringList{Chemin(u"exo/arbre.wav"_s)}) << "the word is heard at once";
+    EXPECT_EQ(Montre(*ecran), u"l'\u2022\u2022\u2022\u2022\u2022"_s);
+    EXPECT_EQ(ecran->Boites()[2]->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0xFF));
+    EXPECT_EQ(ecran->Boites()[0]->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    EXPECT_TRUE(ecran->Btn(ExoDicteeMots::kVerifier)->isHidden());
+    TapeTexte(ecran.get(), u"arbra"_s);
+    EXPECT_FALSE(ecran->Btn(ExoDicteeMots::kVerifier)->isHidden());
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->Poubelle()->isHidden());
+    EXPECT_EQ(ecran->Poubelle()->item(0)->text(), u"l'arbra"_s);
+    EXPECT_EQ(ecran->Boites()[6]->accessibleDescription(), u"tapée, curseur"_s);
+    TapeTexte(ecran.get(), u"e"_s);
+    QTest::keyClick(ecran.get(), Qt::Key_Return); // checks, then goes on to the next word
+    EXPECT_EQ(Montre(*ecran), u"\u2022\u2022\u2022"_s);
+    EXPECT_EQ(ecran->Suivi().compteurs.ATrouver, 2);
+
+    // Autovalidation: a wrong letter turns dark red, no error; the last right letter ends the word.
+    TapeTexte(ecran.get(), u"Et"_s);
+    EXPECT_EQ(ecran->Boites()[0]->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+    QTest::keyClick(ecran.get(), Qt::Key_Left);
+    TapeTexte(ecran.get(), u"éé"_s);
+    EXPECT_FALSE(ecran->Btn(ExoDicteeMots::kSuite)->isHidden());
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->isVisible()) << "the last Suite closes the screen";
+    EXPECT_EQ(G().Bilan.Termines, 1);
+    EXPECT_EQ(G().Bilan.ATrouver, 2);
+    EXPECT_EQ(G().Bilan.Trouves, 2);
+    EXPECT_EQ(G().Bilan.Erreurs, 1);
+    EXPECT_EQ(Collecteur(), u"2024/03/05 Dictée de mots : Dictée : l'arbra - \r\n"_s);
+}
+
+TEST_F(ExoDicteeMotsTest, PasserUnMotEtSonManquant) {
+    auto ecran = OuvreDictee(u"[MOT00]chat\r\n[SON00]absent.wav\r\n[MOT01]{ch}ien\r\n"_s);
+    TapeTexte(ecran.get(), u"ch"_s);
+    QTest::mouseClick(ecran->Btn(ExoDicteeMots::kPasser), Qt::LeftButton);
+    EXPECT_EQ(questions, QStringList{u"On passe cet écran ?"_s});
+    EXPECT_EQ(Montre(*ecran), u"chat"_s);
+    EXPECT_EQ(ecran->Boites()[2]->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+    EXPECT_EQ(G().Bilan.Passes, 1);
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_EQ(Montre(*ecran), u"ch\u2022\u2022\u2022"_s);
+    EXPECT_TRUE(ecran->Btn(ExoDicteeMots::kEcouter)->isHidden()) << "no sound named for this word";
+    TapeTexte(ecran.get(), u"ien"_s);
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.Trouves, 1);
+}
