@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <sys/resource.h>
+
 inline const QStringList kMots = {
     QStringLiteral("le"),      QStringLiteral("chat"),       QStringLiteral("dort"),
     QStringLiteral("sous"),    QStringLiteral("la"),         QStringLiteral("grande"),
@@ -48,4 +50,11 @@ inline double MiseEnPageBorne(const QString& texte) {
     }
     mise.endLayout();
     return y;
+}
+
+// The process's peak memory so far, in megabytes.
+inline double PicMemoireMo() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }

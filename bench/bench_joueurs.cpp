@@ -10,6 +10,7 @@
 #include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
+#include "screens/ExoDicteeMots.h"
 #include "screens/ExoQCM.h"
 #include "screens/ExoReconstitution.h"
 #include "screens/ExoRelieTexte.h"
@@ -182,6 +183,7 @@ void BM_TransformeFrappe(benchmark::State& etat) {
 void BM_ReconstitutionOuverture(benchmark::State& etat) {
     Ouverture<ExoReconstitution>(etat, QStringLiteral("REC_long.txt"),
                                  Reconstitution(static_cast<int>(etat.range(0))), "REC_");
+    etat.counters["pic_Mo"] = PicMemoireMo(); // the whole process, text open
 }
 
 // The key that places « le »: every occurrence revealed and the text laid out again, repainted.
@@ -207,6 +209,34 @@ void BM_ReconstitutionFrappe(benchmark::State& etat) {
 void BM_CadreSeul(benchmark::State& etat) {
     Ouverture<ExoDesordrePhrase>(etat, QStringLiteral("DES_vide.txt"), QStringLiteral("[TITRE]Vide\r\n"),
                                  "DES_");
+}
+
+// A word's turn in a dictation: the last letter and Enter, the word checked, the next word's boxes
+// made and its sound asked for (from there to the first sample: bench_media).
+void BM_DicteeMotSuivant(benchmark::State& etat) {
+    QString cles = QStringLiteral("[TITRE]Dictée\r\n");
+    for (int n = 0; n < 10; ++n) {
+        cles += QStringLiteral("[MOT%1]maison\r\n[SON%1]maison.wav\r\n").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    const Fichier fichier(QStringLiteral("DIM_long.txt"), cles);
+    std::unique_ptr<ExoDicteeMots> ecran;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        if (!ecran || !ecran->isVisible() || ecran->Partie()->Numero() >= 9) {
+            ecran = Ouvre<ExoDicteeMots>(fichier, "DIM_");
+            ecran->show();
+            QApplication::processEvents();
+        }
+        for (const QChar c : QStringLiteral("maiso")) {
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(ecran.get(), &appui);
+        }
+        QKeyEvent derniere(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        etat.ResumeTiming();
+        QApplication::sendEvent(ecran.get(), &derniere);
+        QApplication::sendEvent(ecran.get(), &entree);
+    }
 }
 
 void BM_QCMOuverture(benchmark::State& etat) {
@@ -332,6 +362,7 @@ BENCHMARK(BM_RelieOuverture)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelieClic)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssocieOuverture)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssocieClic)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DicteeMotSuivant)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMOuverture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCMClic)->Unit(benchmark::kMillisecond);
 

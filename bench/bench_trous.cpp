@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,12 +45,6 @@ std::unique_ptr<ExoTrous> Ouvre(const Exercice& exercice) {
 // The heap in use: what an open window holds, whatever the allocator keeps from earlier runs.
 double TasEnUsageMo() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
-
-double PicMemoireMo() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_BorneQTextLayout(benchmark::State& etat) {
