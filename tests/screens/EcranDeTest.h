@@ -8,6 +8,7 @@
 #include "screens/ElementsTrous.h"
 #include "screens/EnregistrementEcrans.h"
 #include "screens/ExoTrous.h"
+#include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
@@ -40,6 +41,26 @@ public:
     QList<std::pair<QString, bool>> cues;
     std::function<void()> pendantLaCue;
 };
+
+// Tab from the focused part of the window until the element drawn by the zone takes the focus.
+inline void TabulationVersLaZone(QWidget& fenetre, ZoneElements& zone) {
+    for (int pas = 0; pas < 20 && QApplication::focusWidget() != &zone; ++pas) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &fenetre, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &zone);
+    EXPECT_TRUE(zone.CadreDeFocusVisible());
+}
+
+// From the zone's first element, the arrow to the element, which a screen reader names; Space acts.
+inline void ActiveAuClavier(ZoneElements& zone, int element) {
+    QTest::keyClick(&zone, Qt::Key_Home);
+    for (int pas = 0; pas < 40 && zone.Courant() != element; ++pas) {
+        QTest::keyClick(&zone, Qt::Key_Right);
+    }
+    ASSERT_EQ(zone.Courant(), element);
+    EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
+    QTest::keyClick(&zone, Qt::Key_Space);
+}
 
 // Clicks the on-screen key that bears this caption.
 inline void CliqueTouche(ClavierEcran& clavier, const QString& legende) {

@@ -81,20 +81,8 @@ TEST_F(ExoDesordrePhraseTest, AutocorrectionAuClavierSeul) {
     EXPECT_TRUE(ecran->Btn(1)->isHidden()) << "no Vérifier with auto-correction";
     ZoneElements& zone = *ecran->Zone();
     // Tab reaches the elements; the arrows go from one to the next; Space acts on the current one.
-    for (int pas = 0; pas < 20 && Focus() != &zone; ++pas) {
-        QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
-    }
-    ASSERT_EQ(Focus(), &zone);
-    EXPECT_TRUE(zone.CadreDeFocusVisible());
-    const auto active = [&](int element) {
-        QTest::keyClick(&zone, Qt::Key_Home);
-        for (int pas = 0; pas < 10 && zone.Courant() != element; ++pas) {
-            QTest::keyClick(&zone, Qt::Key_Right);
-        }
-        ASSERT_EQ(zone.Courant(), element);
-        EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
-        QTest::keyClick(&zone, Qt::Key_Space);
-    };
+    TabulationVersLaZone(*ecran, zone);
+    const auto active = [&](int element) { ActiveAuClavier(zone, element); };
     active(Les);
     EXPECT_TRUE(zone.Apparence(Les).barre);
     EXPECT_EQ(zone.Description(Les), u"barré"_s);

@@ -105,21 +105,9 @@ TEST_F(ExoRelieTexteTest, ALaSourisAvecVerifier) {
 TEST_F(ExoRelieTexteTest, AutocorrectionAuClavierSeul) {
     auto ecran = OuvreRelie(kAnimaux + u"[AUTOCORRECTION]1\r\n"_s);
     ZoneElements& zone = *ecran->Zone();
-    for (int pas = 0; pas < 20 && Focus() != &zone; ++pas) {
-        QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
-    }
-    ASSERT_EQ(Focus(), &zone);
-    EXPECT_TRUE(zone.CadreDeFocusVisible());
+    TabulationVersLaZone(*ecran, zone);
     // The arrows go through the rows, left text then right text; Space picks.
-    const auto active = [&](int element) {
-        QTest::keyClick(&zone, Qt::Key_Home);
-        for (int pas = 0; pas < 10 && zone.Courant() != element; ++pas) {
-            QTest::keyClick(&zone, Qt::Key_Right);
-        }
-        ASSERT_EQ(zone.Courant(), element);
-        EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
-        QTest::keyClick(&zone, Qt::Key_Space);
-    };
+    const auto active = [&](int element) { ActiveAuClavier(zone, element); };
     active(Chien);
     active(Miaule);
     EXPECT_EQ(zone.Apparence(Miaule).texte, kRougeFonce);

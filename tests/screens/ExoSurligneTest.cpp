@@ -98,21 +98,8 @@ TEST_F(ExoSurligneTest, SoulignerAvecAutocorrectionAuClavierSeul) {
     }
     ZoneElements& zone = *ecran->Zone();
     // Tab reaches the text; the arrows go from element to element; Space acts.
-    for (int pas = 0; pas < 20 && Focus() != &zone; ++pas) {
-        QTest::keyClick(Focus() ? Focus() : ecran.get(), Qt::Key_Tab);
-    }
-    ASSERT_EQ(Focus(), &zone);
-    EXPECT_TRUE(zone.CadreDeFocusVisible());
-    const auto active = [&](int element) {
-        while (zone.Courant() < element) {
-            QTest::keyClick(&zone, Qt::Key_Right);
-        }
-        while (zone.Courant() > element) {
-            QTest::keyClick(&zone, Qt::Key_Left);
-        }
-        EXPECT_EQ(zone.accessibleName(), zone.Texte(element));
-        QTest::keyClick(&zone, Qt::Key_Space);
-    };
+    TabulationVersLaZone(*ecran, zone);
+    const auto active = [&](int element) { ActiveAuClavier(zone, element); };
     active(0); // possible: grey, nothing counted
     EXPECT_EQ(zone.Apparence(0).fond, QColor(192, 192, 192));
     EXPECT_EQ(ecran->EtiqCommentaire()->text(), u"Il en reste 1 à trouver !"_s);
