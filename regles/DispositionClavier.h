@@ -28,6 +28,10 @@ struct FormeClavier {
     // Eff after the backspace key (deletes after the caret), and a wider last key: a keyboard that
     // edits a whole sentence.
     bool suppr = false;
+    // The backspace key captioned "raz": it starts the current answer over instead of erasing.
+    bool raz = false;
+    // The background of a key while the mouse button is down on it (RGB).
+    unsigned fondAppuye = 0xC0C0C0;
 };
 
 struct GeometrieClavier {

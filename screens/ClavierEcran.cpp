@@ -6,7 +6,6 @@
 
 namespace {
 const QColor kFondTouche = Qt::white;
-const QColor kFondAppuye{0xC0, 0xC0, 0xC0};
 
 // The space key shows its name: a blank key would look like a gap in the keyboard.
 QString Affichage(const QString& caractere) {
@@ -18,7 +17,8 @@ QRect Arrondi(const QRectF& r) {
 }
 } // namespace
 
-ToucheClavier::ToucheClavier(const QString& legende, QWidget* parent) : QLabel(parent) {
+ToucheClavier::ToucheClavier(const QString& legende, const QColor& fondAppuye, QWidget* parent)
+    : QLabel(parent), fondAppuye_(fondAppuye) {
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::NoFocus);
@@ -49,7 +49,7 @@ void ToucheClavier::Fond(const QColor& couleur) {
 
 void ToucheClavier::mousePressEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton) {
-        Fond(kFondAppuye);
+        Fond(fondAppuye_);
     }
 }
 
@@ -73,23 +73,26 @@ ClavierEcran::ClavierEcran(QSize taille, double taillePolice, FormeClavier forme
     setFont(police);
 
     const GeometrieClavier g = DisposeClavier(QSizeF(taille), forme);
+    const QColor appuye = QColor::fromRgb(forme.fondAppuye);
     // Built as small-letter AZERTY: key 0 counted as "1", Btn_ABC showing "abcd".
     const QString& chaine = ChaineClavier(QStringLiteral("1"), kLegendeAbcd);
     for (int i = 0; i < kNombreTouches; ++i) {
-        auto* touche = new ToucheClavier(chaine.mid(i, 1), this);
+        auto* touche = new ToucheClavier(chaine.mid(i, 1), appuye, this);
         touche->setObjectName(QStringLiteral("touche%1").arg(i));
         touche->setGeometry(Arrondi(g.touches[i]));
         connect(touche, &ToucheClavier::clique, this,
                 [this, touche] { Q_EMIT caractere(touche->Caractere()); });
         touches_.append(touche);
     }
-    const auto extra = [this](const QString& legende, const QString& nom, const QRectF& place) {
-        auto* touche = new ToucheClavier(legende, this);
+    const auto extra = [this, appuye](const QString& legende, const QString& nom, const QRectF& place) {
+        auto* touche = new ToucheClavier(legende, appuye, this);
         touche->setAccessibleName(nom);
         touche->setGeometry(Arrondi(place));
         return touche;
     };
-    retourArriere_ = extra(QStringLiteral("←"), QStringLiteral("Effacer"), g.retourArriere);
+    retourArriere_ = forme.raz
+                         ? extra(QStringLiteral("raz"), QStringLiteral("Reprendre le mot"), g.retourArriere)
+                         : extra(QStringLiteral("←"), QStringLiteral("Effacer"), g.retourArriere);
     abc_ = extra(kLegendeAbcd, kLegendeAbcd, g.abc);
     flecheGauche_ = extra(QStringLiteral("◄"), QStringLiteral("Flèche gauche"), g.flecheGauche);
     flecheDroite_ = extra(QStringLiteral("►"), QStringLiteral("Flèche droite"), g.flecheDroite);

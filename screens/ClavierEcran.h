@@ -11,7 +11,7 @@
 class ToucheClavier : public QLabel {
     Q_OBJECT
 public:
-    explicit ToucheClavier(const QString& legende, QWidget* parent = nullptr);
+    ToucheClavier(const QString& legende, const QColor& fondAppuye, QWidget* parent = nullptr);
     void ChangeLegende(const QString& legende);
     // What the key types (its caption, but for the space key, which shows "espace").
     const QString& Caractere() const { return caractere_; }
@@ -26,6 +26,7 @@ protected:
 private:
     void Fond(const QColor& couleur);
     QString caractere_;
+    QColor fondAppuye_;
 };
 
 // Support_Clavier: forty keys, Maj, backspace, ABC and two arrows (and Eff when the form asks). The screen
@@ -49,7 +50,7 @@ public:
 
 Q_SIGNALS:
     void caractere(const QString& texte);
-    void efface();
+    void efface();         // the backspace key (or "raz")
     void supprime();       // Eff: the character after the caret
     void fleche(int sens); // -1 left, +1 right
 

@@ -6,6 +6,7 @@
 #include "media/Cues.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
+#include "screens/ClavierEcran.h"
 #include "screens/ElementActivable.h"
 
 #include <QFontMetrics>
@@ -169,6 +170,43 @@ void ExoDicteeMots::IconesDuLecteur(bool actif) {
     Btn(kPasser)->setEnabled(actif);
     Btn(kEcouter)->setVisible(partie_ && EstNomSimple(partie_->Mot().son));
     Btn(kEcouter)->setEnabled(actif);
+    AfficheClavier(actif);
+    RelieClavier();
+}
+
+void ExoDicteeMots::RelieClavier() {
+    if (clavierRelie_ || Clavier() == nullptr) {
+        return;
+    }
+    clavierRelie_ = true;
+    connect(Clavier(), &ClavierEcran::caractere, this, [this](const QString& texte) {
+        if (texte.size() == 1) {
+            Tape(texte[0]);
+        }
+    });
+    connect(Clavier(), &ClavierEcran::efface, this, &ExoDicteeMots::Raz);
+}
+
+void ExoDicteeMots::Raz() {
+    if (!partie_ || Fige() || !Btn(kSuite)->isHidden()) {
+        return;
+    }
+    partie_->Presente(partie_->Numero());
+    MontreMot();
+}
+
+void ExoDicteeMots::Tape(QChar caractere) {
+    if (!partie_ || Fige() || !Btn(kSuite)->isHidden()) {
+        return;
+    }
+    const PartieDictee::Effet effet = partie_->Frappe(caractere);
+    Affiche();
+    if (partie_->Mot().style == StyleDictee::Dictee) {
+        Btn(kVerifier)->setVisible(partie_->Complet());
+    } else if (effet.motJuste) {
+        JoueCue(cue::Reussi, true);
+        MotJuste();
+    }
 }
 
 void ExoDicteeMots::MotJuste() {
@@ -278,14 +316,7 @@ void ExoDicteeMots::keyPressEvent(QKeyEvent* evenement) {
         partie_->Deplace(1);
     } else if (texte.size() == 1 && texte[0].unicode() >= 32 && texte[0].unicode() <= 255 &&
                evenement->key() != Qt::Key_Escape) {
-        const PartieDictee::Effet effet = partie_->Frappe(texte[0]);
-        Affiche();
-        if (partie_->Mot().style == StyleDictee::Dictee) {
-            Btn(kVerifier)->setVisible(partie_->Complet());
-        } else if (effet.motJuste) {
-            JoueCue(cue::Reussi, true);
-            MotJuste();
-        }
+        Tape(texte[0]);
     } else {
         EcranExercice::keyPressEvent(evenement);
         return;

@@ -38,6 +38,9 @@ protected:
     void CliqueAutre(int index) override;
     void ToucheEntree() override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    // The panel's keys type into the boxes; its backspace, "raz", presents the word again.
+    FormeClavier FormeDuClavier() const override { return {.raz = true, .fondAppuye = 0xE0F0FF}; }
+    bool FlechesClavier() const override { return false; }
 
 private:
     // The current word's boxes, its sound played.
@@ -48,9 +51,14 @@ private:
     void PasseLeMot();
     void MotJuste();
     void JoueMot();
+    // A character typed, from the physical keyboard or the panel.
+    void Tape(QChar caractere);
+    void Raz();
+    void RelieClavier();
 
     QList<MotDictee> mots_;
     std::unique_ptr<PartieDictee> partie_;
     QList<ElementActivable*> boites_;
     QListWidget* poubelle_;
+    bool clavierRelie_ = false;
 };

@@ -47,7 +47,7 @@ protected:
     void ToucheEntree() override;
     QLineEdit* SaisieClavier() override;
     bool FlechesClavier() const override { return false; }
-    FormeClavier FormeDuClavier() const override { return {.deuxiemeMaj = true}; }
+    FormeClavier FormeDuClavier() const override { return {.deuxiemeMaj = true, .fondAppuye = 0xE0F0FF}; }
     void IconesDuLecteur(bool actif) override;
     void CliqueAutre(int index) override;
     bool SonAuCommencer() const override { return false; }

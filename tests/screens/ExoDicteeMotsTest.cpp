@@ -3,6 +3,7 @@
 #include "screens/ExoDicteeMots.h"
 #include "core/EtiquetteCliquable.h"
 #include "media/Cues.h"
+#include "screens/ClavierEcran.h"
 #include "screens/ElementActivable.h"
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Frappe.h"
@@ -82,4 +83,36 @@ TEST_F(ExoDicteeMotsTest, PasserUnMotEtSonManquant) {
     QTest::keyClick(ecran.get(), Qt::Key_Return);
     EXPECT_FALSE(ecran->isVisible());
     EXPECT_EQ(G().Bilan.Trouves, 1);
+}
+
+TEST_F(ExoDicteeMotsTest, ClavierAEcranEtRaz) {
+    G().reglages.AvecClavier = true;
+    auto ecran = OuvreDictee(u"[MOT00]{l}a\r\n[MOT01]si\r\n"_s);
+    ClavierEcran* clavier = ecran->Clavier();
+    ASSERT_TRUE(clavier);
+    EXPECT_TRUE(clavier->isVisible());
+    EXPECT_EQ(clavier->BtnBackspace()->text(), u"raz"_s);
+    QTest::mousePress(clavier->BtnBackspace(), Qt::LeftButton);
+    EXPECT_EQ(clavier->BtnBackspace()->palette().color(QPalette::Window), QColor(0xE0, 0xF0, 0xFF));
+    QTest::mouseRelease(clavier->BtnBackspace(), Qt::LeftButton, {}, QPoint(-5, -5)); // let go elsewhere
+
+    // "raz" twice: the word presented again each time, typed letters lost, counted three times.
+    CliqueTouche(*clavier, u"z"_s);
+    EXPECT_EQ(Montre(*ecran), u"lz"_s);
+    QTest::mouseClick(clavier->BtnBackspace(), Qt::LeftButton);
+    EXPECT_EQ(Montre(*ecran), u"l\u2022"_s);
+    QTest::mouseClick(clavier->BtnBackspace(), Qt::LeftButton);
+    EXPECT_EQ(ecran->Suivi().compteurs.ATrouver, 3);
+    CliqueTouche(*clavier, u"a"_s);
+    EXPECT_EQ(Montre(*ecran), u"la"_s);
+    EXPECT_FALSE(ecran->Btn(ExoDicteeMots::kVerifier)->isHidden());
+    QTest::keyClick(ecran.get(), Qt::Key_Return); // checks, and goes on at once
+    EXPECT_EQ(Montre(*ecran), u"\u2022\u2022"_s);
+    for (const QString& touche : {u"s"_s, u"i"_s}) {
+        CliqueTouche(*clavier, touche);
+    }
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.ATrouver, 4);
+    EXPECT_EQ(G().Bilan.Trouves, 2);
 }

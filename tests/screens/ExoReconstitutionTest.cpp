@@ -181,6 +181,9 @@ TEST_F(ExoReconstitutionTest, ClavierAEcran) {
     ASSERT_TRUE(ecran->Clavier());
     EXPECT_TRUE(ecran->Clavier()->isVisible());
     EXPECT_EQ(ecran->Clavier()->BtnMaj(1) != nullptr, true) << "a second Maj";
+    QTest::mousePress(ecran->Clavier()->Touche(0), Qt::LeftButton);
+    EXPECT_EQ(ecran->Clavier()->Touche(0)->palette().color(QPalette::Window), QColor(0xE0, 0xF0, 0xFF));
+    QTest::mouseRelease(ecran->Clavier()->Touche(0), Qt::LeftButton, {}, QPoint(-5, -5));
     for (const QString& touche : {u"p"_s, u"e"_s, u"u"_s, u"t"_s, u"-"_s, u"x"_s}) {
         CliqueTouche(*ecran->Clavier(), touche);
     }
