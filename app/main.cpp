@@ -1,6 +1,7 @@
 #include "core/Info.h"
 #include "core/ServicesQt.h"
 #include "documents/EnregistrementDocuments.h"
+#include "editors/EnregistrementEditeurs.h"
 #include "media/ModuleMultimedia.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     G().services.media = std::make_unique<ModuleMultimedia>(); // opens the sound device on first use
     EnregistreLecteursDocuments();
     EnregistreLecteursExercices();
+    EnregistreEditeurs();
     Depart depart;
     depart.Demarre(QCoreApplication::applicationDirPath());
     application.setWindowIcon(depart.windowIcon());

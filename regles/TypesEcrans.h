@@ -12,23 +12,26 @@ struct TypeEcran {
     std::u16string_view prefixe;
     std::u16string_view libelle;        // shown to authors (type_exos.txt)
     std::u16string_view suffixeLegende; // appended to TitreApplication in the player's caption
+    std::u16string_view suffixeEditeur; // appended to TitreApplication in the editor's caption
     bool document = false;              // a document: it can serve as a screen's help
 };
 
 inline constexpr std::array<TypeEcran, 13> kTypesEcrans = {{
-    {u"TRO_", u"Texte à trous", u" - Exercice à trous"},
-    {u"QCM_", u"Questionnaire à choix multiple", u" - QCM"},
-    {u"TRA_", u"Transformation de phrases", u" - Transformer"},
-    {u"REC_", u"Reconstitution de texte", u" - Reconstitution de texte"},
-    {u"DIM_", u"Dictée de mots", u" - Dictée de mots"},
-    {u"SUR_", u"Soulignement et surlignage", u" - Souligne"},
-    {u"DES_", u"Mots à remettre en ordre", u" - Mise en ordre"},
-    {u"DPA_", u"Paragraphes à remettre en ordre", u" - Texte en désordre"},
-    {u"RET_", u"Relier des éléments", u" - Relier"},
-    {u"ASS_", u"Association", u" - Associe"},
-    {u"SEG_", u"Segmentation", u" - Segmente"},
-    {u"TXT_", u"Document texte et image", u"", true},
-    {u"RTF_", u"Document mis en forme", u"", true},
+    {u"TRO_", u"Texte à trous", u" - Exercice à trous", u" - Editeur Trous"},
+    {u"QCM_", u"Questionnaire à choix multiple", u" - QCM", u" - Editeur QCM"},
+    {u"TRA_", u"Transformation de phrases", u" - Transformer", u" - Editeur Transforme"},
+    {u"REC_", u"Reconstitution de texte", u" - Reconstitution de texte",
+     u" - Editeur Reconstitution de texte"},
+    {u"DIM_", u"Dictée de mots", u" - Dictée de mots", u" - Editeur Dictée de mots"},
+    {u"SUR_", u"Soulignement et surlignage", u" - Souligne", u" - Editeur Surligne"},
+    {u"DES_", u"Mots à remettre en ordre", u" - Mise en ordre", u" - Editeur mots en désordre"},
+    {u"DPA_", u"Paragraphes à remettre en ordre", u" - Texte en désordre",
+     u" - Editeur Paragraphes en désordre"},
+    {u"RET_", u"Relier des éléments", u" - Relier", u" - Editeur Relie Texte"},
+    {u"ASS_", u"Association", u" - Associe", u" - Editeur Associe"},
+    {u"SEG_", u"Segmentation", u" - Segmente", u" - Editeur Segmente"},
+    {u"TXT_", u"Document texte et image", u"", u"", true},
+    {u"RTF_", u"Document mis en forme", u"", u"", true},
 }};
 
 inline QString VersQString(std::u16string_view texte) {

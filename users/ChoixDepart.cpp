@@ -82,7 +82,10 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
         return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
     }
     case MenuAuteur:
-        return Va(MenuAuteur, EffetDepart::Informe, QStringLiteral("La modification des cours") + kPasEncore);
+        if (!s.coursChoisi) {
+            return Reste(s, QStringLiteral("Choisissez d'abord un cours dans la liste"));
+        }
+        return Va(MenuAuteur, EffetDepart::ModifieCours);
     case ChoixCours:
         return Va(s.vers, EffetDepart::MontreLecons);
     case NouveauCours:

@@ -3,7 +3,9 @@
 #include "core/Controles.h"
 #include "core/Demarrage.h"
 #include "core/EtiquetteCliquable.h"
+#include "core/FenetreModale.h"
 #include "core/MiseAJour.h"
+#include "core/RegistreEcrans.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "users/ChoixDepart.h"
@@ -283,6 +285,7 @@ void Depart::ChoixEtat(int ligne) {
     saisie.codeSecurite = G().reglages.CodeSecurite;
     saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
     saisie.nombreLecons = listeLecons_->count();
+    saisie.coursChoisi = listeCours_->currentItem() != nullptr;
     saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
     if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification)) {
         saisie.comptes = IndexPourIdentification(saisie.texte.trimmed());
@@ -351,6 +354,12 @@ bool Depart::Applique(const DecisionDepart& decision) {
     }
     case EffetDepart::LanceLecon:
         LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
+        return true;
+    case EffetDepart::ModifieCours:
+        // Until the module editor comes, the course is edited one cloze screen at a time.
+        if (auto editeur = CreeEditeur(*TypeDuPrefixe(QStringLiteral("TRO_")), OuvertureEcran{}, this)) {
+            OuvreModal(*editeur);
+        }
         return true;
     case EffetDepart::Informe:
         LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication, decision.valeur);

@@ -30,9 +30,23 @@ public:
         departs.append(depart);
         return dossierChoisi;
     }
+    QString ChoisitFichier(const QString& titre, const QString& filtre, const QString& depart) override {
+        titres.append(titre);
+        filtres.append(filtre);
+        departs.append(depart);
+        return fichierChoisi;
+    }
+    QString ChoisitTitre(const QString& motif) override {
+        motifs.append(motif);
+        return titreChoisi;
+    }
     QString dossierChoisi;
+    QString fichierChoisi;
+    QString titreChoisi;
     QStringList titres;
+    QStringList filtres;
     QStringList departs;
+    QStringList motifs;
 };
 
 class HorlogeFixe final : public Horloge {

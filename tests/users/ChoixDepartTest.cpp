@@ -221,15 +221,15 @@ TEST(ChoixDepart, TableDesTransitions) {
          u"Lectures"_s},
         {"nouveau cours sans titre", NouveauCours, 0, MenuAuteur, u"  "_s, MenuAuteur, {}, Aucun, {}},
         {"leçon choisie", ChoixLecon, 0, ChoixLecon, {}, ChoixLecon, {}, LanceLecon, {}},
-        {"modifier le cours: pas encore",
+        {"modifier sans cours choisi",
          MenuAuteur,
          0,
          MenuAuteur,
          {},
          MenuAuteur,
-         {},
-         Informe,
-         u"La modification des cours n'est pas encore disponible dans cette version du logiciel."_s},
+         u"Choisissez d'abord un cours dans la liste"_s,
+         Aucun,
+         {}},
         {"outils de gestion: pas encore",
          MenuAuteur,
          2,
@@ -280,4 +280,10 @@ TEST(ChoixDepart, SelonLeCompteEtLaLigneChoisie) {
     saisie.nombreLecons = 3;
     EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord une leçon dans la liste"_s);
     EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
+
+    // An author edits the course chosen in the list.
+    saisie = SaisieDepart{};
+    saisie.etat = MenuAuteur;
+    saisie.coursChoisi = true;
+    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::ModifieCours);
 }

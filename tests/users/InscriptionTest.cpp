@@ -389,8 +389,9 @@ TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
     ASSERT_EQ(depart->Etat(), MenuAuteur);
     messages->messages.clear();
     Clique(0);
+    EXPECT_EQ(Aide(), u"Choisissez d'abord un cours dans la liste"_s);
     Clique(2);
-    ASSERT_EQ(messages->messages.size(), 2);
+    ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->messages[0].texte.contains(u"pas encore disponible"_s));
     EXPECT_EQ(depart->Etat(), MenuAuteur);
     Clique(1);

@@ -1,0 +1,20 @@
+#include "editors/EnregistrementEditeurs.h"
+
+#include "core/RegistreEcrans.h"
+#include "editors/EditeurTrous.h"
+
+namespace {
+
+template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
+    EnregistreEditeur(prefixe, [](const TypeEcran& type, const OuvertureEcran& ouverture, QWidget* parent) {
+        auto editeur = std::make_unique<Editeur>(type, parent);
+        editeur->Demarre(ouverture.chemin);
+        return std::unique_ptr<QDialog>(std::move(editeur));
+    });
+}
+
+} // namespace
+
+void EnregistreEditeurs() {
+    Enregistre<EditeurTrous>(u"TRO_");
+}

@@ -1,0 +1,142 @@
+#include "editors/IconesEditeur.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace {
+
+constexpr int kCote = 24; // logical size; drawn on a 24 x 24 grid
+const QColor kEncre{0x20, 0x30, 0x50};
+const QColor kAccent{0x1E, 0x6F, 0xD0};
+
+using Dessin = std::function<void(QPainter&)>;
+
+// A closed outline through the points, filled.
+void Polygone(QPainter& p, std::initializer_list<QPointF> points, const QBrush& fond) {
+    QPainterPath chemin;
+    chemin.moveTo(*points.begin());
+    for (auto it = points.begin() + 1; it != points.end(); ++it) {
+        chemin.lineTo(*it);
+    }
+    chemin.closeSubpath();
+    p.setBrush(fond);
+    p.drawPath(chemin);
+}
+
+void Page(QPainter& p) {
+    Polygone(p, {{6, 3}, {14, 3}, {19, 8}, {19, 21}, {6, 21}}, Qt::white);
+    p.drawLine(QPointF(14, 3), QPointF(14, 8));
+    p.drawLine(QPointF(14, 8), QPointF(19, 8));
+}
+
+void Dossier(QPainter& p) {
+    Polygone(p, {{3, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 19}, {3, 19}}, QColor(0xF2, 0xC9, 0x4C));
+}
+
+void Disquette(QPainter& p) {
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 4, 10, 6));
+    p.drawRect(QRectF(7, 13, 10, 7));
+}
+
+void Lecture(QPainter& p) {
+    Polygone(p, {{7, 4}, {20, 12}, {7, 20}}, QColor(0x2E, 0x9E, 0x44));
+}
+
+void Lettre(QPainter& p, const QString& texte, const QRectF& place, int taille) {
+    QFont police(QStringLiteral("Liberation Serif"));
+    police.setPixelSize(taille);
+    police.setBold(true);
+    p.setFont(police);
+    p.drawText(place, Qt::AlignCenter, texte);
+}
+
+void PlusMoins(QPainter& p, bool plus) {
+    Lettre(p, QStringLiteral("A"), QRectF(1, 3, 15, 19), 17);
+    p.setPen(QPen(kAccent, 2.2));
+    p.drawLine(QPointF(15, 8), QPointF(22, 8));
+    if (plus) {
+        p.drawLine(QPointF(18.5, 4.5), QPointF(18.5, 11.5));
+    }
+}
+
+void HautParleur(QPainter& p) {
+    Polygone(p, {{3, 9}, {7, 9}, {12, 4}, {12, 20}, {7, 15}, {3, 15}}, kEncre);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(10, 7, 8, 10), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(9, 3, 13, 18), -60 * 16, 120 * 16);
+}
+
+void Accolades(QPainter& p, bool barrees, bool double_) {
+    Lettre(p, QStringLiteral("{ }"), QRectF(0, 1, 24, 22), 19);
+    if (barrees) {
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2.2));
+        p.drawLine(QPointF(4, 20), QPointF(20, 4));
+        if (double_) {
+            p.drawLine(QPointF(4, 4), QPointF(20, 20));
+        }
+    }
+}
+
+Dessin DessinDe(const QString& nom) {
+    if (nom == u"Nouveau") {
+        return Page;
+    }
+    if (nom == u"Ouvrir") {
+        return Dossier;
+    }
+    if (nom == u"Enregistrer") {
+        return Disquette;
+    }
+    if (nom == u"Tester") {
+        return Lecture;
+    }
+    if (nom == u"Police") {
+        return [](QPainter& p) { Lettre(p, QStringLiteral("Aa"), QRectF(0, 0, 24, 24), 16); };
+    }
+    if (nom == u"Augmenter" || nom == u"Réduire") {
+        const bool plus = nom == u"Augmenter";
+        return [plus](QPainter& p) { PlusMoins(p, plus); };
+    }
+    if (nom == u"Commentaire sonore") {
+        return HautParleur;
+    }
+    if (nom == u"Encadrer sélection" || nom == u"Désencadrer sélection" || nom == u"Désencadrer tout") {
+        const bool barrees = nom != u"Encadrer sélection";
+        const bool tout = nom == u"Désencadrer tout";
+        return [barrees, tout](QPainter& p) { Accolades(p, barrees, tout); };
+    }
+    const QString initiale = nom.left(1);
+    return [initiale](QPainter& p) {
+        p.drawRect(QRectF(3, 3, 18, 18));
+        Lettre(p, initiale, QRectF(3, 3, 18, 18), 14);
+    };
+}
+
+QPixmap Dessine(const Dessin& dessin, qreal ratio) {
+    QPixmap image(QSize(kCote, kCote) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(kEncre, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    dessin(p);
+    return image;
+}
+
+} // namespace
+
+QIcon IconeOutil(const QString& nom) {
+    const Dessin dessin = DessinDe(nom);
+    QIcon icone;
+    for (const qreal ratio : {1.0, 2.0}) {
+        icone.addPixmap(Dessine(dessin, ratio));
+    }
+    return icone;
+}

@@ -1,0 +1,81 @@
+#include "regles/EditionExercice.h"
+
+#include "regles/Script.h"
+#include "regles/TexteUtil.h"
+
+namespace {
+constexpr int kNombrePolices = 3;
+const QDate kOrigineDesJours(1899, 12, 30);
+} // namespace
+
+void PoliceEditeur::Suivante() {
+    numero = (numero + 1) % kNombrePolices;
+}
+
+void PoliceEditeur::Augmente(int tailleMax) {
+    if (!gras) {
+        gras = true;
+    } else if (taille < tailleMax) {
+        ++taille;
+        gras = false;
+    }
+}
+
+void PoliceEditeur::Reduit() {
+    if (gras) {
+        gras = false;
+    } else if (taille > 0) {
+        --taille;
+        gras = true;
+    }
+}
+
+QString PoliceEditeur::Libelle() const {
+    QString libelle = NomPolice(numero) + u' ' + QString::number(TaillePolice(taille));
+    if (gras) {
+        libelle += QStringLiteral(" Gras");
+    }
+    return libelle;
+}
+
+qint64 NumeroDuJour(const QDateTime& moment) {
+    const qint64 jours = kOrigineDesJours.daysTo(moment.date());
+    // From noon on, the nearest whole day is the next one.
+    return moment.time().msecsSinceStartOfDay() >= 12 * 3600 * 1000 ? jours + 1 : jours;
+}
+
+QString NomNouvelExercice(const QString& dossier, const QString& prefixe, const QString& codeAuteur,
+                          const QDateTime& maintenant) {
+    const QString jour = QString::number(NumeroDuJour(maintenant), 16).toUpper();
+    return NomUnique(dossier, prefixe + codeAuteur + u'_' + jour + QStringLiteral("??.txt"));
+}
+
+QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,
+                      const QStringList& optionsCochees) {
+    QString texte;
+    for (const ChampEdite& champ : champs) {
+        // Each line break, however the field ends its lines, becomes one "|".
+        QString valeur = champ.texte;
+        valeur.replace(kFinLigne, QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', u'|');
+        texte = EcritCle(champ.cle, texte, valeur);
+    }
+    texte = EcritCle(QStringLiteral("[FB]"), texte, police.gras ? QStringLiteral("1") : QStringLiteral("0"));
+    texte = EcritCle(QStringLiteral("[FN]"), texte, QString::number(police.numero));
+    texte = EcritCle(QStringLiteral("[FS]"), texte, QString::number(police.taille));
+    for (const QString& cle : optionsCochees) {
+        texte = EcritCle(cle, texte, QStringLiteral("1"));
+    }
+    return texte;
+}
+
+PoliceEditeur PoliceDuTexte(const QString& texte) {
+    PoliceEditeur police;
+    const auto nombre = [&texte](const char* cle, int defaut) {
+        const QString valeur = LitCle(QString::fromLatin1(cle), texte);
+        return valeur.isEmpty() ? defaut : ValeurEntiere(valeur);
+    };
+    police.numero = qBound(0, nombre("[FN]", police.numero), kNombrePolices - 1);
+    police.taille = qBound(0, nombre("[FS]", police.taille), 10);
+    police.gras = EstActif(LitCle(QStringLiteral("[FB]"), texte));
+    return police;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// What every exercise editor shares and can be stated without a window: the main text's font, the
+// name of a new file, and the tagged text an editor writes.
+
+// The main text's font as the screens read it back from [FN], [FS] and [FB].
+struct PoliceEditeur {
+    int numero = 0; // 0 Arial, 1 Times New Roman, 2 Courier New
+    int taille = 4; // 0 to 10: 8 to 18 points
+    bool gras = false;
+    unsigned couleur = 0x0000C0;
+
+    void Suivante();
+    // Augmenter and Réduire step through 8, 8 bold, 9, 9 bold... up to the editor's largest size.
+    void Augmente(int tailleMax);
+    void Reduit();
+    // "Arial 12" or "Arial 12 Gras".
+    QString Libelle() const;
+    bool operator==(const PoliceEditeur&) const = default;
+};
+
+// Days since 30 December 1899, rounded to the nearest whole day.
+qint64 NumeroDuJour(const QDateTime& moment);
+
+// A free name for a new exercise of the folder: prefix, author code, "_", the day number in capital
+// hexadecimal, two random characters, ".txt" ("TRO_12_B16AK7.txt"); "" when none is free.
+QString NomNouvelExercice(const QString& dossier, const QString& prefixe, const QString& codeAuteur,
+                          const QDateTime& maintenant);
+
+// A field of an editor, as written: its key and its text (line breaks become "|").
+struct ChampEdite {
+    QString cle;
+    QString texte;
+};
+
+// The tagged text of an exercise: every field, the font, then the ticked options set to "1".
+QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,
+                      const QStringList& optionsCochees);
+
+// The font an exercise file names; the default font where it names none.
+PoliceEditeur PoliceDuTexte(const QString& texte);
