@@ -14,19 +14,20 @@ inline QString TexteBrut(const QTextDocument& document) {
     return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
-// The character format of the first whole-word occurrence of a text in the document; an invalid
-// format when there is none.
-inline QTextCharFormat FormatDuMot(const QTextDocument& document, const QString& mot) {
+// The character format of the first whole-word occurrence of a text in the document, from the start
+// of a paragraph on; an invalid format when there is none.
+inline QTextCharFormat FormatDuMot(const QTextDocument& document, const QString& mot, int paragraphe = 0) {
     const QString texte = TexteBrut(document);
+    const int debut = document.findBlockByNumber(paragraphe).position();
     if (mot.size() == 1 && !mot[0].isLetterOrNumber()) {
-        const qsizetype index = texte.indexOf(mot);
+        const qsizetype index = texte.indexOf(mot, debut);
         QTextCursor curseur(const_cast<QTextDocument*>(&document));
         curseur.setPosition(static_cast<int>(index) + 1);
         return index < 0 ? QTextCharFormat() : curseur.charFormat();
     }
     const QRegularExpression motEntier(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(mot) +
                                        QStringLiteral("(?![\\w])"));
-    const QRegularExpressionMatch trouve = motEntier.match(texte);
+    const QRegularExpressionMatch trouve = motEntier.match(texte, debut);
     if (!trouve.hasMatch()) {
         return {};
     }
