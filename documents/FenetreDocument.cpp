@@ -3,7 +3,9 @@
 #include "core/Controles.h"
 #include "core/EtiquetteCliquable.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -28,4 +30,17 @@ void PlaceSuite(EtiquetteCliquable& suite, const Echelle& echelle) {
     suite.AjusteATexte();
     suite.move(echelle.X(985 - echelle.UnitesX(suite.width())),
                echelle.Y(495 - echelle.UnitesY(suite.height())));
+}
+
+bool ToucheDocument(QDialog& fenetre, const QKeyEvent& evenement) {
+    switch (evenement.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        fenetre.accept();
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -85,15 +85,7 @@ bool LecteurRTF::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void LecteurRTF::keyPressEvent(QKeyEvent* evenement) {
-    switch (evenement->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    case Qt::Key_Escape:
-        // Only "Suite" and Enter leave a document; Escape is the exercise screens' Abandonner.
-        return;
-    default:
+    if (!ToucheDocument(*this, *evenement)) {
         QDialog::keyPressEvent(evenement);
     }
 }

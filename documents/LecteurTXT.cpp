@@ -150,15 +150,7 @@ void LecteurTXT::AfficheBilan(const QString& bilan) {
 }
 
 void LecteurTXT::keyPressEvent(QKeyEvent* evenement) {
-    switch (evenement->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    case Qt::Key_Escape:
-        // Only "Suite" and Enter leave a document; Escape is the exercise screens' Abandonner.
-        return;
-    default:
+    if (!ToucheDocument(*this, *evenement)) {
         QDialog::keyPressEvent(evenement);
     }
 }
