@@ -348,6 +348,8 @@ void LectureRTF::Lit() {
     QTextOption option = document_.defaultTextOption();
     option.setTabStopDistance(kTabulationParDefaut / kTwipsParPixel);
     document_.setDefaultTextOption(option);
+    // One change for the whole document: a view lays it out once, not after every run of text.
+    curseur_.beginEditBlock();
 
     // Whatever comes before the first brace is not part of the document.
     pos_ = rtf_.indexOf('{');
@@ -382,6 +384,7 @@ void LectureRTF::Lit() {
     }
     Vide();
     curseur_.setBlockFormat(FormatParagraphe(pile_.isEmpty() ? dernierParagraphe_ : Courant().paragraphe));
+    curseur_.endEditBlock();
     document_.setUndoRedoEnabled(annulation);
 }
 
