@@ -4,21 +4,19 @@
 #include "core/EtiquetteCliquable.h"
 #include "core/GroupeSurvol.h"
 #include "documents/DocumentTXT.h"
+#include "documents/FenetreDocument.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 namespace {
 
-constexpr double kTailleBoutons = 14;
 constexpr double kTailleConsigne = 14;
 constexpr double kTailleRapport = 16;
 
@@ -68,31 +66,17 @@ LecteurTXT::LecteurTXT(const RapportDeLecon& rapport, QWidget* parent) : Lecteur
 }
 
 void LecteurTXT::Dispose(bool pleinEcran) {
-    QSize taille = kTailleEcran;
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (pleinEcran && ecran != nullptr) {
-        taille = TaillePleinEcran(ecran->geometry().size(), 1, 1);
-    }
-    setFixedSize(taille);
-    if (pleinEcran && ecran != nullptr) {
-        move(ecran->geometry().center() - rect().center());
-    }
-    echelle_ = Echelle(taille, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height());
+    echelle_ = DisposeFenetreDocument(*this, pleinEcran);
 
     consigne_->setFont(Police(QStringLiteral("Arial"), echelle_.Police(kTailleConsigne)));
     QPalette gris = consigne_->palette();
     gris.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     consigne_->setPalette(gris);
-    for (EtiquetteCliquable* bouton : {suite_, ecouter_}) {
-        bouton->setFont(Police(QStringLiteral("Arial"), echelle_.Police(kTailleBoutons)));
-        bouton->AjusteATexte();
-    }
-    const double hauteurSuite = echelle_.UnitesY(suite_->height());
-    const double largeurSuite = echelle_.UnitesX(suite_->width());
-    const double gaucheSuite = 985 - largeurSuite;
-    const double hautSuite = 495 - hauteurSuite;
-    suite_->move(echelle_.X(gaucheSuite), echelle_.Y(hautSuite));
-    ecouter_->move(echelle_.X(gaucheSuite - 5 - echelle_.UnitesX(ecouter_->width())), echelle_.Y(hautSuite));
+    PlaceSuite(*suite_, echelle_);
+    ecouter_->setFont(suite_->font());
+    ecouter_->AjusteATexte();
+    ecouter_->move(echelle_.X(echelle_.UnitesX(suite_->x()) - 5 - echelle_.UnitesX(ecouter_->width())),
+                   suite_->y());
     consigne_->move(echelle_.X(5), echelle_.Y(5));
 }
 
@@ -166,15 +150,7 @@ void LecteurTXT::AfficheBilan(const QString& bilan) {
 }
 
 void LecteurTXT::keyPressEvent(QKeyEvent* evenement) {
-    switch (evenement->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return;
-    case Qt::Key_Escape:
-        // Only "Suite" and Enter leave a document; Escape is the exercise screens' Abandonner.
-        return;
-    default:
+    if (!ToucheDocument(*this, *evenement)) {
         QDialog::keyPressEvent(evenement);
     }
 }

@@ -7,4 +7,4 @@ construction="$racine/build-fuzz"
 "$racine/scripts/installe-dependances.sh"
 CC=clang CXX=clang++ cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON \
   -DQUILLANE_TESTS=OFF -DQUILLANE_WERROR=ON
-cmake --build "$construction" -j"$(nproc)" --target fuzz_script fuzz_trous fuzz_archive fuzz_joueurs
+cmake --build "$construction" -j"$(nproc)" --target fuzz_script fuzz_trous fuzz_archive fuzz_joueurs fuzz_rtf

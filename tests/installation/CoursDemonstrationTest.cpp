@@ -2,6 +2,8 @@
 // and every exercise screen of every lesson played to its end by a pupil who knows the answers.
 #include "core/EtiquetteCliquable.h"
 #include "core/RegistreEcrans.h"
+#include "documents/EnregistrementDocuments.h"
+#include "documents/LecteurRTF.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/ContenuModule.h"
 #include "modules/IndexationModule.h"
@@ -33,6 +35,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -370,4 +374,45 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
     }
     EXPECT_EQ(ecrans, 31);
     EXPECT_TRUE(messages->messages.isEmpty()) << "no empty exercise, no broken key";
+}
+
+TEST_F(CoursDemonstration, DocumentMisEnFormeEnEcranEtEnAide) {
+    EnregistreLecteursExercices();
+    EnregistreLecteursDocuments();
+    G().services.media = std::make_unique<MediaEnregistre>();
+    const QString tampon = Chemin(u"tampon"_s);
+    ASSERT_TRUE(DecompresseModule(tampon, kCours + u"mod/MOD_DEM_05.zip"_s));
+    const QString script = LitFichier(QDir(tampon).filePath(kNomScript));
+    ASSERT_EQ(LitCle(CleGranule(0), script), u"La règle : a ou à ?|RTF_DEM_REGLE_A.txt"_s);
+
+    // The lesson's first screen: the rule, with its formatting and without its trailing lines.
+    const QString regle = QDir(tampon).filePath(u"RTF_DEM_REGLE_A.txt"_s);
+    auto fenetre = CreeLecteur(*TypeDuFichier(u"RTF_DEM_REGLE_A.txt"_s), OuvertureEcran{regle, false});
+    auto* lecteur = qobject_cast<LecteurRTF*>(fenetre.get());
+    ASSERT_NE(lecteur, nullptr);
+    const QTextDocument* document = lecteur->Vue()->document();
+    EXPECT_TRUE(document->toPlainText().startsWith(u"La règle : a ou à ?\n"_s));
+    EXPECT_TRUE(document->toPlainText().contains(u"•\tIl va à l’école"_s));
+    EXPECT_FALSE(document->toPlainText().contains(u"[TITRE]"_s));
+    EXPECT_EQ(document->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(document->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+
+    // "son ou sont ?" opens its rule as its help.
+    QStringList aides;
+    G().services.ouvreurModal = [&](QDialog& aide) {
+        if (auto* rtf = qobject_cast<LecteurRTF*>(&aide)) {
+            aides.append(rtf->Vue()->document()->firstBlock().text());
+        }
+        return int(QDialog::Accepted);
+    };
+    const QString question = QDir(tampon).filePath(u"QCM_DEM_E2.txt"_s);
+    fenetre = CreeLecteur(*TypeDuFichier(u"QCM_DEM_E2.txt"_s), OuvertureEcran{question, false});
+    auto* ecran = qobject_cast<EcranExercice*>(fenetre.get());
+    ASSERT_NE(ecran, nullptr);
+    ecran->show();
+    ASSERT_FALSE(ecran->Btn(7)->isHidden());
+    QTest::mouseClick(ecran->Btn(7), Qt::LeftButton);
+    EXPECT_EQ(aides, QStringList{u"Son ou sont ?"_s});
+    EnregistreLecteur(u"RTF_", {});
+    EnregistreLecteur(u"TXT_", {});
 }
