@@ -2,6 +2,7 @@
 #include "core/ServicesQt.h"
 #include "documents/EnregistrementDocuments.h"
 #include "media/ModuleMultimedia.h"
+#include "modules/OuvreTitre.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/Messages.h"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillane4"));
-    InstalleServicesQt();
+    InstalleServicesQt(OuvreTitreModal);
 
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));
