@@ -65,8 +65,15 @@ FichierChoisi ChoisisseursQt::ChoisitFichier(const QList<FiltreFichier>& filtres
     if (!fichier.isFile()) {
         return {};
     }
-    return {QDir::toNativeSeparators(fichier.absoluteFilePath()), fichier.fileName(),
-            static_cast<int>(noms.indexOf(dialogue.selectedNameFilter())) + 1};
+    // With the details hidden, some versions of Qt give back the description alone.
+    const QString filtreChoisi = dialogue.selectedNameFilter();
+    int filtre = 0;
+    for (qsizetype i = 0; i < filtres.size() && filtre == 0; ++i) {
+        if (noms[i] == filtreChoisi || filtres[i].description == filtreChoisi) {
+            filtre = static_cast<int>(i) + 1;
+        }
+    }
+    return {QDir::toNativeSeparators(fichier.absoluteFilePath()), fichier.fileName(), filtre};
 }
 
 int ChoisisseursQt::ChoisitCouleur(int depart) {
