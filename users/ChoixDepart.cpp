@@ -82,7 +82,11 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
         return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
     }
     case MenuAuteur:
-        return Va(MenuAuteur, EffetDepart::Informe, QStringLiteral("La modification des cours") + kPasEncore);
+        // Until the module editor is there, editing a course is editing its parameters.
+        if (!s.coursChoisi) {
+            return Reste(s, QStringLiteral("Choisissez d'abord un cours ci-dessus"));
+        }
+        return Va(MenuAuteur, EffetDepart::ParametresCours);
     case ChoixCours:
         return Va(s.vers, EffetDepart::MontreLecons);
     case NouveauCours:

@@ -20,6 +20,7 @@ enum class EffetDepart {
     EnregistreAuteur,   // valeur: the author code; saves the account; the state stays if that fails
     MontreLecons,       // the lessons of the chosen course
     CreeCours,          // valeur: the new course's title
+    ParametresCours,    // the course parameters of the chosen course, for its author
     LanceLecon,         // plays the chosen lesson
     Informe,            // valeur: shown in an information box (a tool this version does not have yet)
 };
@@ -34,6 +35,7 @@ struct SaisieDepart {
     bool estAdmin = false;     // the account signed in is an author's
     QString codeSecurite;      // [CODE_SECURITE]
     bool leconChoisie = false; // a lesson line is chosen
+    bool coursChoisi = false;  // a course line is chosen
     int nombreLecons = 0;      // lines of the lesson list
     // Checks a typed password against the signed-in account's (hashing is slow: asked only then).
     std::function<bool(const QString&)> motDePasseReconnu;

@@ -4,6 +4,7 @@
 #include "core/Demarrage.h"
 #include "core/EtiquetteCliquable.h"
 #include "core/MiseAJour.h"
+#include "modules/ParamCours.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "users/ChoixDepart.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,7 +146,7 @@ void Depart::Demarre(const QString& dossierProgramme) {
     setWindowIcon(QIcon(G().dossiers.Ressources + QStringLiteral("icone.ico")));
     G().ChaineEchange.clear();
     etat_ = Accueil;
-    dernierCoursCree_.clear();
+    coursAChoisir_.clear();
     VerifieEmplacement();
     ChargeParametresPartages();
     clavier_ = new ClavierDepart(*saisie_, this);
@@ -206,7 +208,7 @@ void Depart::AfficheEtat() {
         listeCours_->hide();
         listeLecons_->hide();
     } else if (etat_ == MenuAuteur) {
-        RemplitCours(dernierCoursCree_);
+        RemplitCours(coursAChoisir_);
     } else if (etat_ == ChoixCours) {
         RemplitCours(QString());
     }
@@ -282,6 +284,7 @@ void Depart::ChoixEtat(int ligne) {
     saisie.estAdmin = fiche.EstAdmin;
     saisie.codeSecurite = G().reglages.CodeSecurite;
     saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
+    saisie.coursChoisi = listeCours_->isVisible() && listeCours_->currentItem() != nullptr;
     saisie.nombreLecons = listeLecons_->count();
     saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
     if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification)) {
@@ -345,10 +348,20 @@ bool Depart::Applique(const DecisionDepart& decision) {
     case EffetDepart::CreeCours: {
         const QString nom = CreeCours(decision.valeur);
         if (!nom.isEmpty()) {
-            dernierCoursCree_ = nom;
+            coursAChoisir_ = nom;
         }
         return true;
     }
+    case EffetDepart::ParametresCours:
+        if (!EstAuteurDuCours(G().CoursCourant)) {
+            LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication,
+                                  QStringLiteral("Seul l'auteur de ce cours peut modifier ses paramètres."));
+            return true;
+        }
+        OuvreParamCours(this);
+        // The list is filled again (the title may have changed): the same course stays chosen.
+        coursAChoisir_ = QDir(G().CoursCourant).dirName();
+        return true;
     case EffetDepart::LanceLecon:
         LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
         return true;

@@ -221,15 +221,15 @@ TEST(ChoixDepart, TableDesTransitions) {
          u"Lectures"_s},
         {"nouveau cours sans titre", NouveauCours, 0, MenuAuteur, u"  "_s, MenuAuteur, {}, Aucun, {}},
         {"leçon choisie", ChoixLecon, 0, ChoixLecon, {}, ChoixLecon, {}, LanceLecon, {}},
-        {"modifier le cours: pas encore",
+        {"modifier le cours: ses paramètres",
          MenuAuteur,
          0,
          MenuAuteur,
          {},
          MenuAuteur,
          {},
-         Informe,
-         u"La modification des cours n'est pas encore disponible dans cette version du logiciel."_s},
+         ParametresCours,
+         {}},
         {"outils de gestion: pas encore",
          MenuAuteur,
          2,
@@ -252,6 +252,7 @@ TEST(ChoixDepart, TableDesTransitions) {
         saisie.motDePasseNouveau = u"abc"_s;
         saisie.codeSecurite = u"1357"_s;
         saisie.leconChoisie = true;
+        saisie.coursChoisi = true;
         saisie.nombreLecons = 2;
         saisie.motDePasseReconnu = [](const QString& tape) { return tape == u"juste"_s; };
         const DecisionDepart d = ChoixEtat(saisie);
@@ -279,5 +280,11 @@ TEST(ChoixDepart, SelonLeCompteEtLaLigneChoisie) {
     EXPECT_EQ(ChoixEtat(saisie).erreur, u"Ce cours ne contient encore aucune leçon"_s);
     saisie.nombreLecons = 3;
     EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord une leçon dans la liste"_s);
+    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
+    // An author with no course chosen is told too.
+    saisie = SaisieDepart{};
+    saisie.etat = MenuAuteur;
+    saisie.vers = MenuAuteur;
+    EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord un cours ci-dessus"_s);
     EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
 }

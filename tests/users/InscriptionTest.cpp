@@ -2,6 +2,7 @@
 #include "users/Depart.h"
 
 #include "core/EtiquetteCliquable.h"
+#include "modules/ParamCours.h"
 #include "platform/MotDePasse.h"
 #include "regles/Script.h"
 #include "tests/support/Doubles.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -388,9 +390,10 @@ TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
     Entree();
     ASSERT_EQ(depart->Etat(), MenuAuteur);
     messages->messages.clear();
-    Clique(0);
+    Clique(0); // no course yet
+    EXPECT_EQ(Aide(), u"Choisissez d'abord un cours ci-dessus"_s);
     Clique(2);
-    ASSERT_EQ(messages->messages.size(), 2);
+    ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->messages[0].texte.contains(u"pas encore disponible"_s));
     EXPECT_EQ(depart->Etat(), MenuAuteur);
     Clique(1);
@@ -411,4 +414,58 @@ TEST_F(Inscription, IdentifiantPrisEntreTempsSurUnAutrePoste) {
     EXPECT_TRUE(messages->messages[0].texte.contains(u"vient d'être pris"_s));
     EXPECT_EQ(depart->Etat(), NouvelIdentifiant) << "back to choosing an identifier";
     EXPECT_EQ(Fichiers(), QStringList{u"USR_AUTRE.txt"_s});
+}
+
+// From the author menu, the author of the chosen course gives it its title and contact details; the
+// course stays chosen under its new title. Another author is told that only the course's may.
+TEST_F(Inscription, AuteurDonneSesCoordonneesAuCours) {
+    Demarre();
+    Clique(1);
+    Saisit(u"Élodie Bernard"_s);
+    Clique(1);
+    Clique(2);
+    Saisit(u"1357"_s);
+    Entree();
+    ASSERT_EQ(depart->Etat(), MenuAuteur);
+    Clique(1);
+    Saisit(u"Zoologie"_s);
+    Clique(1);
+    Saisit(u"Anglais"_s);
+    ASSERT_EQ(depart->ListeCours()->count(), 2);
+    // Zoologie, chosen with the keyboard.
+    depart->ListeCours()->setFocus();
+    QTest::keyClick(depart->ListeCours(), Qt::Key_End);
+    const QString cours = G().CoursCourant;
+    ASSERT_TRUE(LitFichier(cours + u"descr.txt"_s).startsWith(u"[TITRE]Zoologie"_s));
+
+    int ouvertures = 0;
+    G().services.ouvreurModal = [&](QDialog& d) {
+        ++ouvertures;
+        auto& fenetre = dynamic_cast<ParamCours&>(d);
+        EXPECT_EQ(fenetre.Saisie(0)->text(), u"Zoologie"_s);
+        EXPECT_EQ(fenetre.Saisie(3)->text(), u"ELO"_s);
+        fenetre.Saisie(0)->setText(u"Biologie"_s);
+        fenetre.SaisieContact()->setPlainText(u"Élodie Bernard"_s);
+        QTest::mouseClick(fenetre.BtnOk(), Qt::LeftButton);
+        return fenetre.result();
+    };
+    messages->messages.clear();
+    Entree();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(depart->Etat(), MenuAuteur);
+    const QString description = LitFichier(cours + u"descr.txt"_s);
+    EXPECT_EQ(LitCle(u"[TITRE]"_s, description), u"Biologie"_s);
+    EXPECT_EQ(LitCle(u"[CONTACT]"_s, description), u"Élodie Bernard"_s);
+    EXPECT_EQ(LitCle(u"[AUTEUR]"_s, description), u"Élodie Bernard"_s);
+    // The list is sorted by title again, and the same course is still the chosen one.
+    EXPECT_TRUE(depart->ListeCours()->item(1)->text().startsWith(u"Biologie"_s));
+    EXPECT_EQ(depart->ListeCours()->currentRow(), 1);
+    EXPECT_EQ(G().CoursCourant, cours);
+
+    // Another author's course: only its author may change it.
+    G().Fiche.CodeAuteur = u"ZZZ"_s;
+    Clique(0);
+    EXPECT_EQ(ouvertures, 1);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].texte, u"Seul l'auteur de ce cours peut modifier ses paramètres."_s);
 }
