@@ -3,6 +3,7 @@
 #include "documents/EnregistrementDocuments.h"
 #include "editors/EnregistrementEditeurs.h"
 #include "media/ModuleMultimedia.h"
+#include "modules/OuvreTitre.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/Messages.h"
@@ -15,7 +16,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quillane4"));
-    InstalleServicesQt();
+    InstalleServicesQt(OuvreTitreModal);
 
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));

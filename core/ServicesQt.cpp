@@ -5,9 +5,9 @@
 #include "core/MessagesQt.h"
 #include "regles/Globales.h"
 
-void InstalleServicesQt() {
+void InstalleServicesQt(ChoixParTitre titres) {
     auto& services = G().services;
     services.messages = std::make_unique<MessagesQt>();
     services.lanceur = std::make_unique<LanceurQt>();
-    services.choisisseurs = std::make_unique<ChoisisseursQt>();
+    services.choisisseurs = std::make_unique<ChoisisseursQt>(std::move(titres));
 }

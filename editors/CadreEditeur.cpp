@@ -1,6 +1,6 @@
 #include "editors/CadreEditeur.h"
 
-#include "core/ChoisisseursQt.h"
+#include "core/CmDialog.h"
 #include "core/FenetreModale.h"
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
@@ -532,10 +532,10 @@ void CadreEditeur::RemplaceTextePrincipal(const QString& texte, int debut, int l
 
 void CadreEditeur::ChoisitSon() {
     const QString son = G().CoursCourant + QStringLiteral("son") + QDir::separator();
-    const QString chemin =
-        ChoisitFichier(QStringLiteral("Ouvrir"), QStringLiteral("Fichiers sons (*.wav *.mp3)"), son);
-    if (!chemin.isEmpty()) {
-        ChampDeCle(cleSon_)->setText(QFileInfo(chemin).fileName());
+    const FichierChoisi choix = ::OuvreFichier(
+        {{QStringLiteral("Fichiers sons (*.wav, *.mp3)"), QStringLiteral("*.wav; *.mp3")}}, son);
+    if (!choix.Annule()) {
+        ChampDeCle(cleSon_)->setText(choix.nom);
     }
 }
 

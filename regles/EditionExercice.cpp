@@ -5,7 +5,6 @@
 
 namespace {
 constexpr int kNombrePolices = 3;
-const QDate kOrigineDesJours(1899, 12, 30);
 } // namespace
 
 void PoliceEditeur::Suivante() {
@@ -38,16 +37,10 @@ QString PoliceEditeur::Libelle() const {
     return libelle;
 }
 
-qint64 NumeroDuJour(const QDateTime& moment) {
-    const qint64 jours = kOrigineDesJours.daysTo(moment.date());
-    // From noon on, the nearest whole day is the next one.
-    return moment.time().msecsSinceStartOfDay() >= 12 * 3600 * 1000 ? jours + 1 : jours;
-}
-
 QString NomNouvelExercice(const QString& dossier, const QString& prefixe, const QString& codeAuteur,
                           const QDateTime& maintenant) {
-    const QString jour = QString::number(NumeroDuJour(maintenant), 16).toUpper();
-    return NomUnique(dossier, prefixe + codeAuteur + u'_' + jour + QStringLiteral("??.txt"));
+    return NomUnique(dossier,
+                     prefixe + codeAuteur + u'_' + NumeroDuJourHexa(maintenant) + QStringLiteral("??.txt"));
 }
 
 QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,

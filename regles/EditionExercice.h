@@ -23,9 +23,6 @@ struct PoliceEditeur {
     bool operator==(const PoliceEditeur&) const = default;
 };
 
-// Days since 30 December 1899, rounded to the nearest whole day.
-qint64 NumeroDuJour(const QDateTime& moment);
-
 // A free name for a new exercise of the folder: prefix, author code, "_", the day number in capital
 // hexadecimal, two random characters, ".txt" ("TRO_12_B16AK7.txt"); "" when none is free.
 QString NomNouvelExercice(const QString& dossier, const QString& prefixe, const QString& codeAuteur,

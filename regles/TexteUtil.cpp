@@ -142,3 +142,12 @@ QString NomUnique(const QString& dossier, const QString& modele) {
     }
     return {};
 }
+
+qint64 NumeroDuJour(const QDateTime& moment) {
+    const qint64 jours = QDate(1899, 12, 30).daysTo(moment.date());
+    return moment.time().msecsSinceStartOfDay() >= 12 * 3600 * 1000 ? jours + 1 : jours;
+}
+
+QString NumeroDuJourHexa(const QDateTime& moment) {
+    return QString::number(NumeroDuJour(moment), 16).toUpper();
+}

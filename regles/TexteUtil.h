@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ int TaillePolice(int numero);
 
 // Index of the first line equal to the text (or beginning with it), letter case ignored; -1 if none.
 int ChercheDansListe(const QStringList& liste, const QString& texte, bool prefixe);
+// Days since 30 December 1899, rounded to the nearest whole day (it changes at midday), counted on
+// the calendar and the clock as read: no time zone or summer time comes into it.
+qint64 NumeroDuJour(const QDateTime& moment);
+// The same in capital hexadecimal, as in the names of new files ("B12C").
+QString NumeroDuJourHexa(const QDateTime& moment);
 // A name free in the folder: every "?" of the pattern is drawn among A-Z and 0-9. Returns "" when
 // the pattern cannot give a free name (no "?", or every draw taken after many attempts).
 QString NomUnique(const QString& dossier, const QString& modele);

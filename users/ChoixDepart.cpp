@@ -82,8 +82,9 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
         return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
     }
     case MenuAuteur:
+        // Until the module editor is there: the course's parameters, then its cloze screens.
         if (!s.coursChoisi) {
-            return Reste(s, QStringLiteral("Choisissez d'abord un cours dans la liste"));
+            return Reste(s, QStringLiteral("Choisissez d'abord un cours ci-dessus"));
         }
         return Va(MenuAuteur, EffetDepart::ModifieCours);
     case ChoixCours:

@@ -208,10 +208,5 @@ QString CodeAuteurPropose(const QString& identifiant) {
 }
 
 QString NumeroDuJour() {
-    // Counted on the calendar and the clock as the pupil reads them, so that the number changes at
-    // midday: no time zone, summer time or historic offset of 1899 comes into it.
-    const QDateTime maintenant = LHorloge().Maintenant();
-    const double jours = static_cast<double>(QDate(1899, 12, 30).daysTo(maintenant.date())) +
-                         maintenant.time().msecsSinceStartOfDay() / 86400000.0;
-    return QString::number(static_cast<qint64>(std::llround(jours)), 16).toUpper();
+    return NumeroDuJourHexa(LHorloge().Maintenant());
 }

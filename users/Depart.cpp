@@ -6,6 +6,7 @@
 #include "core/FenetreModale.h"
 #include "core/MiseAJour.h"
 #include "core/RegistreEcrans.h"
+#include "modules/ParamCours.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "users/ChoixDepart.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -146,7 +148,7 @@ void Depart::Demarre(const QString& dossierProgramme) {
     setWindowIcon(QIcon(G().dossiers.Ressources + QStringLiteral("icone.ico")));
     G().ChaineEchange.clear();
     etat_ = Accueil;
-    dernierCoursCree_.clear();
+    coursAChoisir_.clear();
     VerifieEmplacement();
     ChargeParametresPartages();
     clavier_ = new ClavierDepart(*saisie_, this);
@@ -208,7 +210,7 @@ void Depart::AfficheEtat() {
         listeCours_->hide();
         listeLecons_->hide();
     } else if (etat_ == MenuAuteur) {
-        RemplitCours(dernierCoursCree_);
+        RemplitCours(coursAChoisir_);
     } else if (etat_ == ChoixCours) {
         RemplitCours(QString());
     }
@@ -284,8 +286,8 @@ void Depart::ChoixEtat(int ligne) {
     saisie.estAdmin = fiche.EstAdmin;
     saisie.codeSecurite = G().reglages.CodeSecurite;
     saisie.leconChoisie = listeLecons_->currentItem() != nullptr;
+    saisie.coursChoisi = listeCours_->isVisible() && listeCours_->currentItem() != nullptr;
     saisie.nombreLecons = listeLecons_->count();
-    saisie.coursChoisi = listeCours_->currentItem() != nullptr;
     saisie.motDePasseReconnu = [](const QString& tape) { return MotDePasseReconnu(tape); };
     if (ligne == 0 && (etat_ == NouvelIdentifiant || etat_ == Identification)) {
         saisie.comptes = IndexPourIdentification(saisie.texte.trimmed());
@@ -348,7 +350,7 @@ bool Depart::Applique(const DecisionDepart& decision) {
     case EffetDepart::CreeCours: {
         const QString nom = CreeCours(decision.valeur);
         if (!nom.isEmpty()) {
-            dernierCoursCree_ = nom;
+            coursAChoisir_ = nom;
         }
         return true;
     }
@@ -356,7 +358,13 @@ bool Depart::Applique(const DecisionDepart& decision) {
         LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
         return true;
     case EffetDepart::ModifieCours:
-        // Until the module editor comes, the course is edited one cloze screen at a time.
+        // Until the module editor comes: its author gives the course its title and contact details,
+        // then the course is edited one cloze screen at a time.
+        if (EstAuteurDuCours(G().CoursCourant)) {
+            OuvreParamCours(this);
+            // The list is filled again (the title may have changed): the same course stays chosen.
+            coursAChoisir_ = QDir(G().CoursCourant).dirName();
+        }
         if (auto editeur = CreeEditeur(*TypeDuPrefixe(QStringLiteral("TRO_")), OuvertureEcran{}, this)) {
             OuvreModal(*editeur);
         }

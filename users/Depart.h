@@ -50,7 +50,7 @@ private:
 
     int etat_ = Accueil;
     bool remplissage_ = false;
-    QString dernierCoursCree_;
+    QString coursAChoisir_; // the last created, or the last whose parameters were edited
     QListWidget* listeCours_;
     QListWidget* listeLecons_;
     QLabel* invite_;

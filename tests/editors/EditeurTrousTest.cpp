@@ -255,12 +255,13 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     auto e = Ouvre();
     Remplit(*e);
 
-    choisisseurs->fichierChoisi = Chemin(u"cours/son/miaou.wav"_s);
+    choisisseurs->fichierChoisi = {Chemin(u"cours/son/miaou.wav"_s), u"miaou.wav"_s, 1};
     QTest::mouseClick(e->BtnOuvrirSon(), Qt::LeftButton);
-    EXPECT_EQ(choisisseurs->titres, QStringList{u"Ouvrir"_s});
+    EXPECT_EQ(choisisseurs->filtresDemandes.value(0),
+              (QList<FiltreFichier>{{u"Fichiers sons (*.wav, *.mp3)"_s, u"*.wav; *.mp3"_s}}));
     EXPECT_EQ(choisisseurs->departs, QStringList{Chemin(u"cours/son/"_s)});
     EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"miaou.wav"_s);
-    choisisseurs->fichierChoisi.clear();
+    choisisseurs->fichierChoisi = {};
     QTest::mouseClick(e->BtnOuvrirSon(), Qt::LeftButton);
     EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"miaou.wav"_s) << "cancelled: unchanged";
     QTest::mouseClick(e->BtnJoueSon(), Qt::LeftButton);

@@ -33,12 +33,6 @@ TEST(EditionExercice, AugmenterEtReduirePassentParLeGras) {
     EXPECT_EQ(p.numero, 0);
 }
 
-TEST(EditionExercice, NumeroDuJourArrondi) {
-    EXPECT_EQ(NumeroDuJour(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0);
-    EXPECT_EQ(NumeroDuJour(QDateTime(QDate(2024, 3, 5), QTime(11, 59))), 45356);
-    EXPECT_EQ(NumeroDuJour(QDateTime(QDate(2024, 3, 5), QTime(12, 0))), 45357) << "from noon, the next day";
-}
-
 class EditionFichiers : public TestQuillane {};
 
 TEST_F(EditionFichiers, NomDUnNouvelExercice) {

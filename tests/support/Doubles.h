@@ -23,6 +23,7 @@ public:
     bool demarrageReussi = true;
 };
 
+// Answers every chooser from fields the test sets, and records what each was asked.
 class ChoisisseursScriptes final : public Choisisseurs {
 public:
     QString ChoisitDossier(const QString& titre, const QString& depart) override {
@@ -30,23 +31,36 @@ public:
         departs.append(depart);
         return dossierChoisi;
     }
-    QString ChoisitFichier(const QString& titre, const QString& filtre, const QString& depart) override {
-        titres.append(titre);
-        filtres.append(filtre);
-        departs.append(depart);
-        return fichierChoisi;
-    }
     QString ChoisitTitre(const QString& motif) override {
         motifs.append(motif);
         return titreChoisi;
     }
+    FichierChoisi ChoisitFichier(const QList<FiltreFichier>& filtres, const QString& dossier) override {
+        filtresDemandes.append(filtres);
+        departs.append(dossier);
+        return fichierChoisi;
+    }
+    int ChoisitCouleur(int depart) override {
+        couleursDeDepart.append(depart);
+        return couleurChoisie;
+    }
+    std::optional<FormatCaracteres> ChoisitPolice(const FormatCaracteres& depart) override {
+        formatsDeDepart.append(depart);
+        return formatChoisi;
+    }
+
     QString dossierChoisi;
-    QString fichierChoisi;
     QString titreChoisi;
+    FichierChoisi fichierChoisi;
+    int couleurChoisie = -1;
+    std::optional<FormatCaracteres> formatChoisi;
+
     QStringList titres;
-    QStringList filtres;
     QStringList departs;
     QStringList motifs;
+    QList<QList<FiltreFichier>> filtresDemandes;
+    QList<int> couleursDeDepart;
+    QList<FormatCaracteres> formatsDeDepart;
 };
 
 class HorlogeFixe final : public Horloge {

@@ -221,14 +221,14 @@ TEST(ChoixDepart, TableDesTransitions) {
          u"Lectures"_s},
         {"nouveau cours sans titre", NouveauCours, 0, MenuAuteur, u"  "_s, MenuAuteur, {}, Aucun, {}},
         {"leçon choisie", ChoixLecon, 0, ChoixLecon, {}, ChoixLecon, {}, LanceLecon, {}},
-        {"modifier sans cours choisi",
+        {"modifier le cours: ses paramètres",
          MenuAuteur,
          0,
          MenuAuteur,
          {},
          MenuAuteur,
-         u"Choisissez d'abord un cours dans la liste"_s,
-         Aucun,
+         {},
+         ModifieCours,
          {}},
         {"outils de gestion: pas encore",
          MenuAuteur,
@@ -252,6 +252,7 @@ TEST(ChoixDepart, TableDesTransitions) {
         saisie.motDePasseNouveau = u"abc"_s;
         saisie.codeSecurite = u"1357"_s;
         saisie.leconChoisie = true;
+        saisie.coursChoisi = true;
         saisie.nombreLecons = 2;
         saisie.motDePasseReconnu = [](const QString& tape) { return tape == u"juste"_s; };
         const DecisionDepart d = ChoixEtat(saisie);
@@ -280,10 +281,10 @@ TEST(ChoixDepart, SelonLeCompteEtLaLigneChoisie) {
     saisie.nombreLecons = 3;
     EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord une leçon dans la liste"_s);
     EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
-
-    // An author edits the course chosen in the list.
+    // An author with no course chosen is told too.
     saisie = SaisieDepart{};
     saisie.etat = MenuAuteur;
-    saisie.coursChoisi = true;
-    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::ModifieCours);
+    saisie.vers = MenuAuteur;
+    EXPECT_EQ(ChoixEtat(saisie).erreur, u"Choisissez d'abord un cours ci-dessus"_s);
+    EXPECT_EQ(ChoixEtat(saisie).effet, EffetDepart::Aucun);
 }

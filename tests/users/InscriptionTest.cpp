@@ -2,6 +2,8 @@
 #include "users/Depart.h"
 
 #include "core/EtiquetteCliquable.h"
+#include "editors/EnregistrementEditeurs.h"
+#include "modules/ParamCours.h"
 #include "platform/MotDePasse.h"
 #include "regles/Script.h"
 #include "tests/support/Doubles.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -388,8 +391,8 @@ TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
     Entree();
     ASSERT_EQ(depart->Etat(), MenuAuteur);
     messages->messages.clear();
-    Clique(0);
-    EXPECT_EQ(Aide(), u"Choisissez d'abord un cours dans la liste"_s);
+    Clique(0); // no course yet
+    EXPECT_EQ(Aide(), u"Choisissez d'abord un cours ci-dessus"_s);
     Clique(2);
     ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->messages[0].texte.contains(u"pas encore disponible"_s));
@@ -412,4 +415,66 @@ TEST_F(Inscription, IdentifiantPrisEntreTempsSurUnAutrePoste) {
     EXPECT_TRUE(messages->messages[0].texte.contains(u"vient d'être pris"_s));
     EXPECT_EQ(depart->Etat(), NouvelIdentifiant) << "back to choosing an identifier";
     EXPECT_EQ(Fichiers(), QStringList{u"USR_AUTRE.txt"_s});
+}
+
+// From the author menu, the author of the chosen course gives it its title and contact details; the
+// course stays chosen under its new title, and its cloze editor opens. Another author goes straight
+// to the editor.
+TEST_F(Inscription, AuteurDonneSesCoordonneesAuCours) {
+    Demarre();
+    Clique(1);
+    Saisit(u"Élodie Bernard"_s);
+    Clique(1);
+    Clique(2);
+    Saisit(u"1357"_s);
+    Entree();
+    ASSERT_EQ(depart->Etat(), MenuAuteur);
+    Clique(1);
+    Saisit(u"Zoologie"_s);
+    Clique(1);
+    Saisit(u"Anglais"_s);
+    ASSERT_EQ(depart->ListeCours()->count(), 2);
+    // Zoologie, chosen with the keyboard.
+    depart->ListeCours()->setFocus();
+    QTest::keyClick(depart->ListeCours(), Qt::Key_End);
+    const QString cours = G().CoursCourant;
+    ASSERT_TRUE(LitFichier(cours + u"descr.txt"_s).startsWith(u"[TITRE]Zoologie"_s));
+
+    EnregistreEditeurs();
+    int ouvertures = 0;
+    QStringList editeurs;
+    G().services.ouvreurModal = [&](QDialog& d) {
+        if (d.objectName().startsWith(u"Editeur"_s)) {
+            editeurs.append(d.objectName()); // then the course's cloze screens
+            return int(QDialog::Rejected);
+        }
+        ++ouvertures;
+        auto& fenetre = dynamic_cast<ParamCours&>(d);
+        EXPECT_EQ(fenetre.Saisie(0)->text(), u"Zoologie"_s);
+        EXPECT_EQ(fenetre.Saisie(3)->text(), u"ELO"_s);
+        fenetre.Saisie(0)->setText(u"Biologie"_s);
+        fenetre.SaisieContact()->setPlainText(u"Élodie Bernard"_s);
+        QTest::mouseClick(fenetre.BtnOk(), Qt::LeftButton);
+        return fenetre.result();
+    };
+    messages->messages.clear();
+    Entree();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(depart->Etat(), MenuAuteur);
+    const QString description = LitFichier(cours + u"descr.txt"_s);
+    EXPECT_EQ(LitCle(u"[TITRE]"_s, description), u"Biologie"_s);
+    EXPECT_EQ(LitCle(u"[CONTACT]"_s, description), u"Élodie Bernard"_s);
+    EXPECT_EQ(LitCle(u"[AUTEUR]"_s, description), u"Élodie Bernard"_s);
+    // The list is sorted by title again, and the same course is still the chosen one.
+    EXPECT_TRUE(depart->ListeCours()->item(1)->text().startsWith(u"Biologie"_s));
+    EXPECT_EQ(depart->ListeCours()->currentRow(), 1);
+    EXPECT_EQ(G().CoursCourant, cours);
+
+    EXPECT_EQ(editeurs, QStringList{u"EditeurTRO"_s});
+
+    // Another author's course: its parameters are its author's alone; its screens open.
+    G().Fiche.CodeAuteur = u"ZZZ"_s;
+    Clique(0);
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(editeurs.size(), 2);
 }
