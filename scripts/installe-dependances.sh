@@ -6,6 +6,8 @@ set -euo pipefail
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  # French for Qt's own dialogs (open a file, colours, fonts).
+  qt6-translations-l10n
   libzip-dev libsdl2-mixer-dev libsodium-dev
   # The program loads these at its first archive and its first sound: no link of the program names them.
   libzip4 libsdl2-mixer-2.0-0
