@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times the program's packing and unpacking of a lesson against Info-ZIP ("zip -5 -j -q" and
-# "unzip -o -q") on the same 200 files of 50 KB. Each round runs both tools one after the other on the
+# "unzip -o -q") on the same 200 files of 50 KB, and the module editor's save of a module of 20
+# screens with 5 MB of sounds (content gathered, packed, index updated) against "zip -5 -j" of the
+# same files. Each round runs both tools one after the other on the
 # same input (in turn first and second) and keeps the ratio of that pair; the median ratio is given.
 # Usage: bash bench/archives.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
@@ -38,6 +40,15 @@ for i in $(seq -w 1 50); do
     head -c 51200 /dev/urandom >"$source/image_$i.jpg"
 done
 
+# A course of 20 cloze screens, each naming its own sound of 256 KB (5 MB of media).
+cours="$travail/cours/"
+mkdir -p "$cours/exo" "$cours/son" "$cours/mod" "$travail/tampon"
+for i in $(seq -w 1 20); do
+    printf '[TITRE]Écran %s\r\n[EXERCICE]Le {chat} dort sous la {table}.\r\n[SON]son_%s.wav\r\n' "$i" "$i" |
+        iconv -f UTF-8 -t CP1252 >"$cours/exo/TRO_$i.txt"
+    head -c 262144 /dev/urandom >"$cours/son/son_$i.wav"
+done
+
 # Microseconds taken by the command.
 duree() {
     local debut="$EPOCHREALTIME"
@@ -50,6 +61,8 @@ compresse_nous() { rm -f "$travail/nous.zip"; duree "$aide" compresse "$source" 
 compresse_infozip() { rm -f "$travail/infozip.zip"; duree zip -5 -j -q -r "$travail/infozip.zip" "$source"; }
 decompresse_nous() { duree "$aide" decompresse "$travail/nous" "$travail/infozip.zip"; }
 decompresse_infozip() { duree unzip -o -q "$travail/infozip.zip" -d "$travail/infozip"; }
+enregistre_nous() { duree "$aide" enregistre "$cours" "$travail/tampon/" MOD_mesure.zip; }
+enregistre_infozip() { rm -f "$travail/module.zip"; duree zip -5 -j -q "$travail/module.zip" "$cours"/exo/* "$cours"/son/*; }
 
 # One pair: both timings, the program first on even rounds and second on odd ones.
 paire() {
@@ -67,19 +80,23 @@ paire() {
 # A round that warms the caches and fills both unpacking folders is not counted.
 paire 0 compresse_nous compresse_infozip >/dev/null
 paire 0 decompresse_nous decompresse_infozip >/dev/null
+paire 0 enregistre_nous enregistre_infozip >/dev/null
 
 resultats="$travail/resultats"
 for ((tour = 1; tour <= tours; ++tour)); do
     echo "compresser $(paire "$tour" compresse_nous compresse_infozip)" >>"$resultats"
     echo "decompresser $(paire "$tour" decompresse_nous decompresse_infozip)" >>"$resultats"
+    echo "enregistrer $(paire "$tour" enregistre_nous enregistre_infozip)" >>"$resultats"
 done
 
 # Timings of operations that went wrong would be worthless.
 unzip -t -q "$travail/nous.zip" >/dev/null
 diff -r -q "$source" "$travail/nous" >/dev/null
+test "$(unzip -Z1 "$cours/mod/MOD_mesure.zip" | wc -l)" -eq 41 # 20 screens, 20 sounds, script.dat
+grep -q '^MOD_mesure.zip||Module de mesure' "$cours/mod/index.txt"
 
-echo "200 fichiers de 50 Ko, $tours paires par opération (temps en ms, médianes)"
-for operation in compresser decompresser; do
+echo "200 fichiers de 50 Ko ; module de 20 écrans et 5 Mo de sons ; $tours paires par opération (temps en ms, médianes)"
+for operation in compresser decompresser enregistrer; do
     grep "^$operation " "$resultats" | awk -v op="$operation" '
         { n++; nous[n] = $2; infozip[n] = $3; rapport[n] = $2 / $3 }
         function mediane(t,   i, j, x) {
@@ -87,7 +104,8 @@ for operation in compresser decompresser; do
             return n % 2 ? t[(n + 1) / 2] : (t[n / 2] + t[n / 2 + 1]) / 2
         }
         END {
-            printf "%-13s Quillane %7.1f  Info-ZIP %7.1f  rapport %.3f (objectif <= 1.1)\n",
-                   op, mediane(nous) / 1000, mediane(infozip) / 1000, mediane(rapport)
+            printf "%-13s Quillane %7.1f  Info-ZIP %7.1f  rapport %.3f (objectif <= %s)\n",
+                   op, mediane(nous) / 1000, mediane(infozip) / 1000, mediane(rapport),
+                   op == "enregistrer" ? "1.2" : "1.1"
         }'
 done

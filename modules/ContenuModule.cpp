@@ -1,6 +1,7 @@
 #include "modules/ContenuModule.h"
 
 #include "modules/IndexationModule.h"
+#include "platform/Systeme.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
 
@@ -31,7 +32,7 @@ public:
             }
             QFile::remove(cible);
         }
-        QFile::copy(Cours(sousDossier, nom), cible);
+        plateforme::CopieFichier(Cours(sousDossier, nom), cible);
     }
 
     // The sounds and the picture a screen names.

@@ -4,6 +4,7 @@
 #include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "platform/FichierAtomique.h"
+#include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
@@ -48,7 +49,7 @@ bool PrepareDossierTest(const QString& chemin, const QString& dossierCours) {
         }
         const QString origine = dossierCours + source + QDir::separator() + nom;
         if (QFileInfo::exists(origine) && !QFileInfo::exists(dossier + nom)) {
-            QFile::copy(origine, dossier + nom);
+            plateforme::CopieFichier(origine, dossier + nom);
         }
     }
     return plateforme::EcritAtomique(chemin, octets);

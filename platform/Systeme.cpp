@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,6 +174,14 @@ bool VerrouInstance::Acquiert() {
         }
     }
     return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool CopieFichier(const QString& source, const QString& cible) {
+    std::error_code erreur;
+    return std::filesystem::copy_file(std::filesystem::path(QFile::encodeName(source).toStdString()),
+                                      std::filesystem::path(QFile::encodeName(cible).toStdString()),
+                                      std::filesystem::copy_options::none, erreur) &&
+           !erreur;
 }
 
 } // namespace plateforme

@@ -54,4 +54,9 @@ private:
     int fd_ = -1;
 };
 
+// Copies a file to a path where none exists yet, without waiting for the disk: for the working
+// copies of the unpacking folder, which a crash may lose at no cost (QFile::copy syncs each copy,
+// which made saving a module several times slower than packing it).
+bool CopieFichier(const QString& source, const QString& cible);
+
 } // namespace plateforme
