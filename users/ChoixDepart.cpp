@@ -113,8 +113,7 @@ DecisionDepart ChoixEtat(const SaisieDepart& saisie) {
         return Va(ChoixCours, EffetDepart::EnregistreEleve);
     }
     if (saisie.etat == MenuAuteur && saisie.ligne == 2) {
-        return Va(MenuAuteur, EffetDepart::Informe,
-                  QStringLiteral("La gestion des élèves et des résultats") + kPasEncore);
+        return Va(MenuAuteur, EffetDepart::OuvreGestion);
     }
     return Va(saisie.vers);
 }

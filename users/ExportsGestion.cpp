@@ -1,0 +1,201 @@
+#include "users/ExportsGestion.h"
+
+#include "platform/FichierAtomique.h"
+#include "regles/Codec1252.h"
+#include "regles/Globales.h"
+#include "regles/Script.h"
+#include "users/ReglesGestion.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The ten keys of a record, in the order they are written.
+constexpr std::array<const char*, 10> kClesBilan = {"[DAT]", "[BAS]", "[MOD]", "[DUM]", "[ATR]",
+                                                    "[TRO]", "[ERR]", "[HLP]", "[TER]", "[PAS]"};
+
+QByteArray LitOctets(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// The values of one record line ("[DAT]...|[BAS]...|...|[PAS]...|"), without copying: a value runs
+// up to the "|" that opens the next key, so a title holding "|" stays whole. A key missing from the
+// line gives an empty value.
+std::array<QByteArrayView, 10> ValeursBilan(QByteArrayView ligne) {
+    std::array<QByteArrayView, 10> valeurs{};
+    std::array<qsizetype, 10> debuts{};
+    debuts.fill(-1);
+    qsizetype depuis = 0;
+    for (std::size_t i = 0; i < kClesBilan.size(); ++i) {
+        const QByteArrayView cle(kClesBilan[i]);
+        qsizetype position = -1;
+        if (i == 0) {
+            position = ligne.startsWith(cle) ? 0 : -1;
+        } else {
+            // "|" then the key: search the pair, then step over the "|".
+            for (qsizetype p = ligne.indexOf(cle, depuis); p >= 0; p = ligne.indexOf(cle, p + 1)) {
+                if (p > 0 && ligne[p - 1] == '|') {
+                    position = p;
+                    break;
+                }
+            }
+        }
+        if (position >= 0) {
+            debuts[i] = position + cle.size();
+            depuis = debuts[i];
+        }
+    }
+    for (std::size_t i = 0; i < kClesBilan.size(); ++i) {
+        if (debuts[i] < 0) {
+            continue;
+        }
+        qsizetype fin = ligne.size();
+        for (std::size_t j = i + 1; j < kClesBilan.size(); ++j) {
+            if (debuts[j] >= 0) {
+                fin = debuts[j] - QByteArrayView(kClesBilan[j]).size() - 1;
+                break;
+            }
+        }
+        if (fin == ligne.size() && fin > debuts[i] && ligne[fin - 1] == '|') {
+            --fin; // the "|" that ends the line
+        }
+        valeurs[i] = ligne.sliced(debuts[i], std::max<qsizetype>(0, fin - debuts[i]));
+    }
+    return valeurs;
+}
+
+void AjouteCellule(QByteArray& sortie, QByteArrayView valeur) {
+    const qsizetype debut = sortie.size();
+    sortie.append(valeur);
+    // A TAB in a title would shift every later cell.
+    std::replace(sortie.begin() + debut, sortie.end(), '\t', ' ');
+}
+
+// Calls f on each line of the file's bytes (CR LF, lone CR or LF ends a line).
+template <typename F> void ParLigne(QByteArrayView octets, F&& f) {
+    qsizetype debut = 0;
+    const qsizetype taille = octets.size();
+    while (debut < taille) {
+        qsizetype fin = debut;
+        while (fin < taille && octets[fin] != '\r' && octets[fin] != '\n') {
+            ++fin;
+        }
+        f(octets.sliced(debut, fin - debut));
+        if (fin < taille && octets[fin] == '\r' && fin + 1 < taille && octets[fin + 1] == '\n') {
+            ++fin;
+        }
+        debut = fin + 1;
+    }
+}
+
+} // namespace
+
+Export ExporteBilans(const QStringList& fichiers) {
+    Export resultat;
+    QByteArray& sortie = resultat.octets;
+    sortie = VersCp1252(QStringLiteral("Nom\tDate\tCours\tModule\tDurée\tA trouver\tTrouvés\tErreurs\tAides\t"
+                                       "Terminés\tPassés\r\n"));
+    for (const QString& nom : fichiers) {
+        const QByteArray octets = LitOctets(G().dossiers.Bilans + nom);
+        QByteArray identifiant;
+        ParLigne(octets, [&](QByteArrayView ligne) {
+            if (identifiant.isEmpty() && ligne.startsWith("[ID]")) {
+                identifiant = ligne.sliced(4).toByteArray();
+            }
+        });
+        ParLigne(octets, [&](QByteArrayView ligne) {
+            if (!ligne.startsWith("[DAT]")) {
+                return;
+            }
+            AjouteCellule(sortie, identifiant);
+            for (const QByteArrayView valeur : ValeursBilan(ligne)) {
+                sortie.append('\t');
+                AjouteCellule(sortie, valeur);
+            }
+            sortie.append("\r\n");
+            ++resultat.lignes;
+        });
+        sortie.append("\r\n");
+    }
+    return resultat;
+}
+
+Export ExporteCollecteurs(const QStringList& lignesListe) {
+    Export resultat;
+    for (const QString& ligne : lignesListe) {
+        const QString chemin = G().dossiers.Bilans + NomFichierDeLaLigne(ligne).chopped(4) + QStringLiteral(".dat");
+        if (FichierExiste(chemin)) {
+            resultat.octets.append(VersCp1252(IdentifiantDeLaLigne(ligne)));
+            resultat.octets.append("\r\n");
+            ParLigne(LitOctets(chemin), [&](QByteArrayView l) {
+                resultat.octets.append(l);
+                resultat.octets.append("\r\n");
+                ++resultat.lignes;
+            });
+        }
+        resultat.octets.append("\r\n");
+    }
+    return resultat;
+}
+
+bool EcritExport(const QString& nom, const QByteArray& octets) {
+    return plateforme::EcritAtomique(G().dossiers.Sorties + nom, octets);
+}
+
+QList<PointProgres> PointsProgres(const QString& nomFichier) {
+    QList<PointProgres> points;
+    ParLigne(LitOctets(G().dossiers.Bilans + nomFichier), [&](QByteArrayView ligne) {
+        if (!ligne.startsWith("[DAT]")) {
+            return;
+        }
+        const auto v = ValeursBilan(ligne);
+        PointProgres point;
+        point.date = QDate::fromString(QString::fromLatin1(v[0]), QStringLiteral("yyyy-MM-dd"));
+        point.cours = DepuisCp1252(v[1].toByteArray());
+        point.lecon = DepuisCp1252(v[2].toByteArray());
+        point.aTrouver = ValeurEntiere(QString::fromLatin1(v[4]));
+        point.trouves = ValeurEntiere(QString::fromLatin1(v[5]));
+        point.erreurs = ValeurEntiere(QString::fromLatin1(v[6]));
+        if (point.date.isValid() && point.aTrouver > 0) {
+            points.append(point);
+        }
+    });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const PointProgres& a, const PointProgres& b) { return a.date < b.date; });
+    return points;
+}
+
+QList<std::pair<QString, int>> ErreursFrequentes(const QString& nomFichier, int nombre) {
+    QHash<QString, int> comptes;
+    const QString chemin = G().dossiers.Bilans + nomFichier.chopped(4) + QStringLiteral(".dat");
+    const QString separateur = QStringLiteral(" : ");
+    for (const QString& ligne : LitFichier(chemin).split(kFinLigne, Qt::SkipEmptyParts)) {
+        // "date kind : title : error - error - ": the errors follow the second " : ".
+        const qsizetype premier = ligne.indexOf(separateur);
+        const qsizetype second = premier < 0 ? -1 : ligne.indexOf(separateur, premier + separateur.size());
+        if (second < 0) {
+            continue;
+        }
+        for (const QString& erreur : ligne.mid(second + separateur.size()).split(QStringLiteral(" - "))) {
+            if (!erreur.trimmed().isEmpty()) {
+                ++comptes[erreur.trimmed()];
+            }
+        }
+    }
+    QList<std::pair<QString, int>> liste;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it) {
+        liste.append({it.key(), it.value()});
+    }
+    std::sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    if (liste.size() > nombre) {
+        liste.resize(nombre);
+    }
+    return liste;
+}
