@@ -183,7 +183,7 @@ TEST_F(FenetreGestion, IdentifiantModifieDansLaListe) {
     TapeTexte(gestion->Saisie(0), u"Bruno Lefèvre-Desmoulins du Pré"_s);
     TapeTexte(gestion->Saisie(4), u"arrivé en mars"_s);
     Clique(3);
-    EXPECT_EQ(Liste()->currentItem()->text(), u"Bruno Lefèvre-Desmo|USR_BRUNO.txt"_s);
+    EXPECT_EQ(Liste()->currentItem()->text(), u"Bruno Lefèvre-Desmou|USR_BRUNO.txt"_s);
     EXPECT_EQ(LitCleFichier(u"[ID]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s), u"Bruno Lefèvre-Desmoulins du Pré"_s);
     EXPECT_EQ(LitCleFichier(u"[RSG]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s), u"arrivé en mars"_s);
 
