@@ -41,17 +41,17 @@ lu="$travail/calc/Export_Bilans.csv"
 attendu="$travail/attendu.csv"
 cat >"$attendu" <<'ATTENDU'
 Nom,Date,Cours,Module,Durée,A trouver,Trouvés,Erreurs,Aides,Terminés,Passés
-Élodie Bérénice,2026-03-14,Français CM1,Accords | pluriels,05:23,12,10,3,1,4,0
+,,,,,,,,,,
+Élodie Bérénice,2026-03-14,Français CM1,Accords | pluriels,00:05:23,12,10,3,1,4,0
 Élodie Bérénice,2026-03-15,Français CM1,Leçon 2,01:05:00,7,7,0,0,2,1
-,,,,,,,,,,
-,,,,,,,,,,
 ATTENDU
-# Calc reads the dates and durations as dates and times; it writes them back in its own formats,
+# The list order puts "Zoé" (no record: an empty line) before "Élodie"; Calc drops the empty row at the
+# end. Calc reads the dates and durations as dates and times; it writes them back in its own formats,
 # so each cell is compared with what it may show for the same value.
 normalise() {
   tr -d '\r' <"$1" | sed -E 's#^([^,]*),(03/14/26|2026-03-14|14/03/2026)#\1,2026-03-14#;
     s#^([^,]*),(03/15/26|2026-03-15|15/03/2026)#\1,2026-03-15#;
-    s#,(00:05:23|05:23|0?5:23:00),#,05:23,#; s#,(01:05:00|1:05:00),#,01:05:00,#'
+    s#,(00:05:23|12:05:23 AM),#,00:05:23,#; s#,(01:05:00|01:05:00 AM),#,01:05:00,#'
 }
 if diff <(normalise "$attendu") <(normalise "$lu"); then
   echo "Résultat : le tableur lit chaque valeur dans sa cellule, accents compris."

@@ -18,6 +18,8 @@ namespace {
 constexpr std::array<const char*, 10> kClesBilan = {"[DAT]", "[BAS]", "[MOD]", "[DUM]", "[ATR]",
                                                     "[TRO]", "[ERR]", "[HLP]", "[TER]", "[PAS]"};
 
+constexpr std::size_t kRangDuree = 3;
+
 QByteArray LitOctets(const QString& chemin) {
     QFile fichier(chemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
@@ -76,6 +78,39 @@ void AjouteCellule(QByteArray& sortie, QByteArrayView valeur) {
     std::replace(sortie.begin() + debut, sortie.end(), '\t', ' ');
 }
 
+// A duration as the records hold it ("09", "05:23", "01:05:00": every "00:" taken out) in full,
+// "hh:mm:ss", so that a spreadsheet reads 5 min 23 s rather than 5 h 23 min. Two parts are minutes
+// and seconds: a lesson of exactly h hours and s seconds was stored the same way and cannot be told
+// apart. Anything else is written as it is.
+QByteArray DureeComplete(QByteArrayView duree) {
+    QList<QByteArrayView> parties;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= duree.size(); ++i) {
+        if (i == duree.size() || duree[i] == ':') {
+            parties.append(duree.sliced(debut, i - debut));
+            debut = i + 1;
+        }
+    }
+    const bool chiffres = std::all_of(parties.begin(), parties.end(), [](QByteArrayView p) {
+        return !p.isEmpty() && p.size() <= 3 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+    if (duree.isEmpty() || parties.size() > 3 || !chiffres) {
+        return duree.toByteArray();
+    }
+    QByteArray complete;
+    for (qsizetype i = parties.size(); i < 3; ++i) {
+        complete.append("00:");
+    }
+    for (qsizetype i = 0; i < parties.size(); ++i) {
+        if (parties[i].size() == 1) {
+            complete.append('0');
+        }
+        complete.append(parties[i]);
+        complete.append(i + 1 < parties.size() ? ":" : "");
+    }
+    return complete;
+}
+
 // Calls f on each line of the file's bytes (CR LF, lone CR or LF ends a line).
 template <typename F> void ParLigne(QByteArrayView octets, F&& f) {
     qsizetype debut = 0;
@@ -113,9 +148,10 @@ Export ExporteBilans(const QStringList& fichiers) {
                 return;
             }
             AjouteCellule(sortie, identifiant);
-            for (const QByteArrayView valeur : ValeursBilan(ligne)) {
+            const auto valeurs = ValeursBilan(ligne);
+            for (std::size_t i = 0; i < valeurs.size(); ++i) {
                 sortie.append('\t');
-                AjouteCellule(sortie, valeur);
+                AjouteCellule(sortie, i == kRangDuree ? QByteArrayView(DureeComplete(valeurs[i])) : valeurs[i]);
             }
             sortie.append("\r\n");
             ++resultat.lignes;

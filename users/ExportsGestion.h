@@ -19,7 +19,8 @@ struct Export {
 // The lesson records of these user files (names with ".txt"), for a spreadsheet: a TAB-separated
 // header, then per user one row per record (its whole [ID], then the ten values) and an empty line.
 // A value keeps a "|" it holds, and a TAB in it becomes a space, so that every value stays in its
-// own cell.
+// own cell; the duration is written in full ("00:05:23" for "05:23") so that a spreadsheet reads it
+// as minutes and seconds.
 Export ExporteBilans(const QStringList& fichiers);
 // The error collectors of these users (list lines "identifier|file name"): for each user who has
 // one, the identifier as the list shows it and every line of the collector; for every user an empty

@@ -237,7 +237,7 @@ TEST_F(FenetreGestion, GroupeDeselectionEtExports) {
     EXPECT_EQ(lance->ouverts, QStringList{bilans});
     const QStringList lignes = DepuisCp1252(LitOctets(bilans)).split(u"\r\n"_s);
     ASSERT_EQ(lignes.size(), 7);
-    EXPECT_EQ(lignes[1], u"Anaïs\t2026-03-14\tFrançais\tAccords\t05:23\t10\t5\t4\t0\t1\t0"_s);
+    EXPECT_EQ(lignes[1], u"Anaïs\t2026-03-14\tFrançais\tAccords\t00:05:23\t10\t5\t4\t0\t1\t0"_s);
     EXPECT_EQ(lignes[3], QString());
 
     Clique(6);

@@ -13,8 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Bilan(const QString& date, const QString& cours, const QString& lecon, int aTrouver, int trouves) {
-    return u"[DAT]"_s + date + u"|[BAS]"_s + cours + u"|[MOD]"_s + lecon + u"|[DUM]05:23|[ATR]"_s +
+QString Bilan(const QString& date, const QString& cours, const QString& lecon, int aTrouver, int trouves,
+              const QString& duree = u"05:23"_s) {
+    return u"[DAT]"_s + date + u"|[BAS]"_s + cours + u"|[MOD]"_s + lecon + u"|[DUM]"_s + duree + u"|[ATR]"_s +
            QString::number(aTrouver) + u"|[TRO]"_s + QString::number(trouves) +
            u"|[ERR]2|[HLP]1|[TER]3|[PAS]0|"_s;
 }
@@ -147,8 +148,8 @@ TEST_F(ReglesGestion, ExportDesBilansPourUnTableur) {
     EXPECT_EQ(e.lignes, 2);
     EXPECT_EQ(DepuisCp1252(e.octets),
               u"Nom\tDate\tCours\tModule\tDurée\tA trouver\tTrouvés\tErreurs\tAides\tTerminés\tPassés\r\n"
-              "Élodie Bérénice-Marguerite\t2026-03-14\tFrançais\tAccords | pluriels\t05:23\t12\t10\t2\t1\t3\t0\r\n"
-              "Élodie Bérénice-Marguerite\t2026-03-15\tMaths CE2\tLeçon 2\t05:23\t3\t3\t2\t1\t3\t0\r\n"
+              "Élodie Bérénice-Marguerite\t2026-03-14\tFrançais\tAccords | pluriels\t00:05:23\t12\t10\t2\t1\t3\t0\r\n"
+              "Élodie Bérénice-Marguerite\t2026-03-15\tMaths CE2\tLeçon 2\t00:05:23\t3\t3\t2\t1\t3\t0\r\n"
               "\r\n\r\n\r\n"_s);
     EXPECT_TRUE(e.octets.contains("\xC9lodie")) << "Windows-1252";
 
@@ -157,6 +158,25 @@ TEST_F(ReglesGestion, ExportDesBilansPourUnTableur) {
     EXPECT_TRUE(vide.octets.endsWith("Pass\xE9s\r\n\r\n"));
     ASSERT_TRUE(EcritExport(u"Export_Bilans.csv"_s, e.octets));
     EXPECT_EQ(LitOctets(G().dossiers.Sorties + u"Export_Bilans.csv"_s), e.octets);
+}
+
+// Durations in full, so that a spreadsheet reads minutes and seconds rather than hours and minutes.
+TEST_F(ReglesGestion, DureesExporteesEnEntier) {
+    const struct {
+        QString stockee;
+        QString exportee;
+    } cas[] = {
+        {u"09"_s, u"00:00:09"_s},         {u"05:23"_s, u"00:05:23"_s}, {u"01:05:00"_s, u"01:05:00"_s},
+        {u"125:00:01"_s, u"125:00:01"_s}, {u"5:3"_s, u"00:05:03"_s},   {u"bientôt"_s, u"bientôt"_s},
+        {QString(), QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.stockee.toStdString());
+        Ecrit(u"USR_A.txt"_s, Bilan(u"2026-03-14"_s, u"C"_s, u"L"_s, 1, 1, c.stockee) + u"\r\n[ID]A\r\n"_s);
+        const QStringList lignes = DepuisCp1252(ExporteBilans({u"USR_A.txt"_s}).octets).split(u"\r\n"_s);
+        ASSERT_GE(lignes.size(), 2);
+        EXPECT_EQ(lignes[1].section(u'\t', 4, 4), c.exportee);
+    }
 }
 
 TEST_F(ReglesGestion, ExportDesCollecteurs) {
