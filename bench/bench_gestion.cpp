@@ -33,8 +33,9 @@ public:
             QByteArray octets;
             for (int l = 0; l < kLecons; ++l) {
                 octets += VersCp1252(
-                    QStringLiteral("[DAT]2026-%1-%2|[BAS]Français CM1|[MOD]Leçon %3 : les accords du participe "
-                                   "passé|[DUM]05:23|[ATR]12|[TRO]%4|[ERR]3|[HLP]1|[TER]4|[PAS]0|\r\n")
+                    QStringLiteral(
+                        "[DAT]2026-%1-%2|[BAS]Français CM1|[MOD]Leçon %3 : les accords du participe "
+                        "passé|[DUM]05:23|[ATR]12|[TRO]%4|[ERR]3|[HLP]1|[TER]4|[PAS]0|\r\n")
                         .arg(1 + l % 12, 2, 10, QLatin1Char('0'))
                         .arg(1 + l % 28, 2, 10, QLatin1Char('0'))
                         .arg(l)
@@ -78,8 +79,8 @@ BENCHMARK(BM_ExportBilans)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor: reading the same files with cat, to /dev/null.
 void BM_CatDesMemesFichiers(benchmark::State& etat) {
     const Ecole& ecole = LEcole();
-    const QByteArray commande = "cat '" + QDir(G().dossiers.Bilans).absolutePath().toLocal8Bit() +
-                                "'/USR_*.txt > /dev/null";
+    const QByteArray commande =
+        "cat '" + QDir(G().dossiers.Bilans).absolutePath().toLocal8Bit() + "'/USR_*.txt > /dev/null";
     for (auto _ : etat) {
         benchmark::DoNotOptimize(std::system(commande.constData()));
     }

@@ -92,7 +92,8 @@ QByteArray DureeComplete(QByteArrayView duree) {
         }
     }
     const bool chiffres = std::all_of(parties.begin(), parties.end(), [](QByteArrayView p) {
-        return !p.isEmpty() && p.size() <= 3 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !p.isEmpty() && p.size() <= 3 &&
+               std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
     });
     if (duree.isEmpty() || parties.size() > 3 || !chiffres) {
         return duree.toByteArray();
@@ -151,7 +152,8 @@ Export ExporteBilans(const QStringList& fichiers) {
             const auto valeurs = ValeursBilan(ligne);
             for (std::size_t i = 0; i < valeurs.size(); ++i) {
                 sortie.append('\t');
-                AjouteCellule(sortie, i == kRangDuree ? QByteArrayView(DureeComplete(valeurs[i])) : valeurs[i]);
+                AjouteCellule(sortie,
+                              i == kRangDuree ? QByteArrayView(DureeComplete(valeurs[i])) : valeurs[i]);
             }
             sortie.append("\r\n");
             ++resultat.lignes;
@@ -164,7 +166,8 @@ Export ExporteBilans(const QStringList& fichiers) {
 Export ExporteCollecteurs(const QStringList& lignesListe) {
     Export resultat;
     for (const QString& ligne : lignesListe) {
-        const QString chemin = G().dossiers.Bilans + NomFichierDeLaLigne(ligne).chopped(4) + QStringLiteral(".dat");
+        const QString chemin =
+            G().dossiers.Bilans + NomFichierDeLaLigne(ligne).chopped(4) + QStringLiteral(".dat");
         if (FichierExiste(chemin)) {
             resultat.octets.append(VersCp1252(IdentifiantDeLaLigne(ligne)));
             resultat.octets.append("\r\n");

@@ -26,9 +26,12 @@
 namespace {
 
 constexpr std::array<const char*, 6> kLibellesOptions = {
-    "Plus personne ne peut s'inscrire",         "On ne peut plus inscrire d'administrateur",
-    "On affiche le bilan à la fin de la leçon", "Les exercices s'affichent en plein écran",
-    "Afficher un clavier virtuel",              "On ne peut pas tester librement",
+    "Plus personne ne peut s'inscrire",
+    "On ne peut plus inscrire d'administrateur",
+    "On affiche le bilan à la fin de la leçon",
+    "Les exercices s'affichent en plein écran",
+    "Afficher un clavier virtuel",
+    "On ne peut pas tester librement",
 };
 
 enum Bouton {
@@ -56,8 +59,8 @@ constexpr std::array<DefinitionBouton, 9> kBoutons = {{
     {kEnregistrer, "Enregistrer", "Mettre à jour la fiche de cet utilisateur", nullptr, Qt::Key_E, 0},
     {kSupprimer, "Supprimer sélectionné(s)", "On supprime tous mes membres précédés d'une coche", nullptr,
      Qt::Key_S, 0},
-    {kBilans, "Bilan(s)", "On affiche dans le tableur de Windows le bilan de tous les membres cochés", nullptr,
-     Qt::Key_B, 0},
+    {kBilans, "Bilan(s)", "On affiche dans le tableur de Windows le bilan de tous les membres cochés",
+     nullptr, Qt::Key_B, 0},
     {kCollecteurs, "Collecteur(s) d'erreurs",
      "On affiche dans le Bloc-Note le collecteur d'erreurs de tous les membres sélectionnés.", nullptr,
      Qt::Key_C, 0},
@@ -106,9 +109,10 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
     for (const auto& d : kBoutons) {
         const QString raccourci = QKeySequence(Qt::ALT | d.touche).toString(QKeySequence::NativeText);
         const QString bulle = d.bulle == nullptr ? QString() : QString::fromUtf8(d.bulle);
-        auto* bouton = legende(QString::fromUtf8(d.legende),
-                               (bulle.isEmpty() ? QString() : bulle + QStringLiteral(" ")) + u'(' + raccourci + u')',
-                               d.nomAccessible == nullptr ? QString() : QString::fromUtf8(d.nomAccessible));
+        auto* bouton =
+            legende(QString::fromUtf8(d.legende),
+                    (bulle.isEmpty() ? QString() : bulle + QStringLiteral(" ")) + u'(' + raccourci + u')',
+                    d.nomAccessible == nullptr ? QString() : QString::fromUtf8(d.nomAccessible));
         bouton->setObjectName(QStringLiteral("Btn%1").arg(d.numero));
         bouton->SouligneLettre(d.lettre);
         boutons_[static_cast<std::size_t>(d.numero)] = bouton;
@@ -166,9 +170,8 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
     nomFichier_->setObjectName(QStringLiteral("Etiq_Nomfic"));
     nomFichier_->setStyleSheet(QStringLiteral("color: grey;"));
 
-    constexpr std::array<const char*, 5> kNomsSaisies = {"Identifiant* :", "Mot de passe :",
-                                                         "Est administrateur/auteur :", "Groupe :",
-                                                         "Complément :"};
+    constexpr std::array<const char*, 5> kNomsSaisies = {
+        "Identifiant* :", "Mot de passe :", "Est administrateur/auteur :", "Groupe :", "Complément :"};
     for (std::size_t i = 0; i < saisies_.size(); ++i) {
         auto* saisie = new QLineEdit(this);
         saisie->setObjectName(QStringLiteral("Saisie%1").arg(i));
@@ -272,7 +275,8 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
     auto* detail = new QLabel(this);
     detail->setObjectName(QStringLiteral("DetailProgres"));
     detail->setWordWrap(true);
-    connect(courbe_, &CourbeProgres::choisi, this, [this, detail](int i) { detail->setText(courbe_->Description(i)); });
+    connect(courbe_, &CourbeProgres::choisi, this,
+            [this, detail](int i) { detail->setText(courbe_->Description(i)); });
 
     auto* droite = new QVBoxLayout;
     droite->addWidget(Titre(QStringLiteral("Exercices"), this));
@@ -300,8 +304,8 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
 
 void Gestion::AppliqueVisibilite() {
     const bool coche = !LignesCochees().isEmpty();
-    boutons_[kEnregistrer]->setVisible(ficheModifiee_ && !fichierCourant_.isEmpty() && liste_->currentRow() >= 0 &&
-                                       !saisies_[0]->text().isEmpty());
+    boutons_[kEnregistrer]->setVisible(ficheModifiee_ && !fichierCourant_.isEmpty() &&
+                                       liste_->currentRow() >= 0 && !saisies_[0]->text().isEmpty());
     for (const int b : {kSupprimer, kBilans, kCollecteurs, kDeselection}) {
         boutons_[static_cast<std::size_t>(b)]->setVisible(coche);
     }
@@ -373,9 +377,9 @@ void Gestion::ChoisitLigne(int rang) {
         morceaux.append(QStringLiteral("« ") + erreur + QStringLiteral(" » (") + QString::number(nombre) +
                         QStringLiteral(" fois)"));
     }
-    erreurs_->setText(morceaux.isEmpty()
-                          ? QStringLiteral("Aucune erreur relevée dans le collecteur.")
-                          : QStringLiteral("Erreurs les plus fréquentes : ") + morceaux.join(QStringLiteral(", ")));
+    erreurs_->setText(morceaux.isEmpty() ? QStringLiteral("Aucune erreur relevée dans le collecteur.")
+                                         : QStringLiteral("Erreurs les plus fréquentes : ") +
+                                               morceaux.join(QStringLiteral(", ")));
 }
 
 void Gestion::VideFiche() {
@@ -398,8 +402,9 @@ void Gestion::MontreEtatMotDePasse(bool aMotDePasse) {
     if (retirerMotDePasse_) {
         etatMotDePasse_->setText(QStringLiteral("Le mot de passe sera retiré à l'enregistrement."));
     } else if (aMotDePasse) {
-        etatMotDePasse_->setText(QStringLiteral("Un mot de passe protège ce compte ; il n'est jamais affiché. "
-                                                "Laissez le champ vide pour le garder."));
+        etatMotDePasse_->setText(
+            QStringLiteral("Un mot de passe protège ce compte ; il n'est jamais affiché. "
+                           "Laissez le champ vide pour le garder."));
     } else {
         etatMotDePasse_->setText(QStringLiteral("Pas de mot de passe : cet utilisateur se connecte sans."));
     }
@@ -526,7 +531,8 @@ void Gestion::ExporteBilans() {
     const Export resultat = ::ExporteBilans(fichiers);
     const QString nom = QStringLiteral("Export_Bilans.csv");
     if (!EcritExport(nom, resultat.octets)) {
-        Avertit(QStringLiteral("Le fichier ") + G().dossiers.Sorties + nom + QStringLiteral(" n'a pas pu être écrit."));
+        Avertit(QStringLiteral("Le fichier ") + G().dossiers.Sorties + nom +
+                QStringLiteral(" n'a pas pu être écrit."));
     } else if (resultat.lignes == 0) {
         Informe(QStringLiteral("Pas de bilan pour l'instant"));
     } else {
@@ -542,7 +548,8 @@ void Gestion::ExporteCollecteurs() {
     const Export resultat = ::ExporteCollecteurs(lignes);
     const QString nom = QStringLiteral("Export_Collecteurs.txt");
     if (!EcritExport(nom, resultat.octets)) {
-        Avertit(QStringLiteral("Le fichier ") + G().dossiers.Sorties + nom + QStringLiteral(" n'a pas pu être écrit."));
+        Avertit(QStringLiteral("Le fichier ") + G().dossiers.Sorties + nom +
+                QStringLiteral(" n'a pas pu être écrit."));
     } else if (resultat.lignes == 0) {
         Informe(QStringLiteral("Pas de collecteur d'erreurs pour l'instant"));
     } else {
@@ -583,8 +590,8 @@ void Gestion::MiseAJour() {
 }
 
 void Gestion::EnregistreImage() {
-    const QString chemin =
-        G().dossiers.Sorties + QStringLiteral("Progres_") + fichierCourant_.chopped(4) + QStringLiteral(".png");
+    const QString chemin = G().dossiers.Sorties + QStringLiteral("Progres_") + fichierCourant_.chopped(4) +
+                           QStringLiteral(".png");
     if (!courbe_->EnregistrePng(chemin)) {
         Avertit(QStringLiteral("L'image n'a pas pu être enregistrée : ") + chemin);
         return;

@@ -98,14 +98,16 @@ QString EnregistreFiche(const QString& nomFichier, const ChangementsFiche& fiche
     }
     for (const QString& valeur : {fiche.complement, fiche.groupe}) {
         if (valeur.contains(u'[') || valeur.contains(u']') || valeur.contains(u'|')) {
-            return QStringLiteral("Le groupe et le complément ne peuvent pas contenir les caractères [ ] ou |");
+            return QStringLiteral(
+                "Le groupe et le complément ne peuvent pas contenir les caractères [ ] ou |");
         }
     }
     QString hacheDuMotDePasse;
     if (fiche.motDePasse == ChangementMotDePasse::Remplace) {
         hacheDuMotDePasse = hache(fiche.nouveauMotDePasse);
         if (hacheDuMotDePasse.isEmpty()) {
-            return QStringLiteral("Le mot de passe n'a pas pu être protégé : la fiche n'a pas été enregistrée.");
+            return QStringLiteral(
+                "Le mot de passe n'a pas pu être protégé : la fiche n'a pas été enregistrée.");
         }
     }
     // Under the accounts' lock, as a registration: an identifier given here and one registered at the
@@ -159,7 +161,8 @@ QString MessageAdministrateursGardes(int nombre) {
     if (nombre == 1) {
         return QStringLiteral("Un administrateur/auteur ne peut pas être supprimé.");
     }
-    return QString::number(nombre) + QStringLiteral(" administrateurs/auteurs ne peuvent pas être supprimés.");
+    return QString::number(nombre) +
+           QStringLiteral(" administrateurs/auteurs ne peuvent pas être supprimés.");
 }
 
 QString QuestionSuppression(int coches) {

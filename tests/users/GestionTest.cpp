@@ -35,11 +35,12 @@ protected:
         lance = lanceur.get();
         G().services.lanceur = std::move(lanceur);
         Ecrit(u"param.txt"_s, u"[AVEC_BILAN]1\r\n[AVEC_CLAVIER]0\r\n"_s);
-        Ecrit(u"USR_ANAIS.txt"_s,
-              u"[DAT]2026-03-14|[BAS]Français|[MOD]Accords|[DUM]05:23|[ATR]10|[TRO]5|[ERR]4|[HLP]0|[TER]1|[PAS]0|\r\n"
-              "[DAT]2026-03-16|[BAS]Français|[MOD]Pluriels|[DUM]04:00|[ATR]4|[TRO]4|[ERR]0|[HLP]0|[TER]1|[PAS]0|\r\n"
-              "[GRP]CM1\r\n[ID]Anaïs\r\n[MOP]"_s +
-                  plateforme::HacheMotDePasse(u"secret"_s) + u"\r\n"_s);
+        Ecrit(u"USR_ANAIS.txt"_s, u"[DAT]2026-03-14|[BAS]Français|[MOD]Accords|[DUM]05:23|[ATR]10|[TRO]5|["
+                                  u"ERR]4|[HLP]0|[TER]1|[PAS]0|\r\n"
+                                  "[DAT]2026-03-16|[BAS]Français|[MOD]Pluriels|[DUM]04:00|[ATR]4|[TRO]4|[ERR]"
+                                  "0|[HLP]0|[TER]1|[PAS]0|\r\n"
+                                  "[GRP]CM1\r\n[ID]Anaïs\r\n[MOP]"_s +
+                                      plateforme::HacheMotDePasse(u"secret"_s) + u"\r\n"_s);
         Ecrit(u"USR_ANAIS.dat"_s, u"2026/03/14 Exercice à trous : Accords : chevals - chevals - \r\n"_s);
         Ecrit(u"USR_BRUNO.txt"_s, u"[GRP] CM1\r\n[ID]Bruno\r\n"_s);
         Ecrit(u"USR_CHLOE.txt"_s, u"[GRP]CE2\r\n[ID]Chloé\r\n"_s);
@@ -127,7 +128,7 @@ TEST_F(FenetreGestion, OuvertureListeEtOptions) {
     gestion->Coche(0)->setFocus();
     QTest::keyClick(gestion->Coche(0), Qt::Key_Space);
     EXPECT_EQ(Lit(u"param.txt"_s), u"[ADMIN_VERROUILLE]0\r\n[AVEC_BILAN]1\r\n[AVEC_CLAVIER]1\r\n"
-                                    "[ELEVE_VERROUILLE]1\r\n[PLEIN_ECRAN]0\r\n[SANS_LIBREMENT]0\r\n"_s);
+                                   "[ELEVE_VERROUILLE]1\r\n[PLEIN_ECRAN]0\r\n[SANS_LIBREMENT]0\r\n"_s);
     EXPECT_TRUE(G().reglages.AvecClavier);
 }
 
@@ -184,7 +185,8 @@ TEST_F(FenetreGestion, IdentifiantModifieDansLaListe) {
     TapeTexte(gestion->Saisie(4), u"arrivé en mars"_s);
     Clique(3);
     EXPECT_EQ(Liste()->currentItem()->text(), u"Bruno Lefèvre-Desmou|USR_BRUNO.txt"_s);
-    EXPECT_EQ(LitCleFichier(u"[ID]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s), u"Bruno Lefèvre-Desmoulins du Pré"_s);
+    EXPECT_EQ(LitCleFichier(u"[ID]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s),
+              u"Bruno Lefèvre-Desmoulins du Pré"_s);
     EXPECT_EQ(LitCleFichier(u"[RSG]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s), u"arrivé en mars"_s);
 
     // Another account's identifier is refused.
@@ -251,7 +253,8 @@ TEST_F(FenetreGestion, GroupeDeselectionEtExports) {
     messages->messages.clear();
     Clique(5);
     Clique(6);
-    EXPECT_EQ(Textes(), (QStringList{u"Pas de bilan pour l'instant"_s, u"Pas de collecteur d'erreurs pour l'instant"_s}));
+    EXPECT_EQ(Textes(), (QStringList{u"Pas de bilan pour l'instant"_s,
+                                     u"Pas de collecteur d'erreurs pour l'instant"_s}));
     EXPECT_EQ(lance->ouverts.size(), 2);
 }
 

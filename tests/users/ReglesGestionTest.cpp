@@ -44,7 +44,7 @@ TEST_F(ReglesGestion, LesOptionsEcriventExactementSixLignesTriees) {
     const QString texte = EcritOptions({true, false, true, false, true, false});
     EXPECT_FALSE(texte.isEmpty());
     EXPECT_EQ(Lit(u"param.txt"_s), u"[ADMIN_VERROUILLE]0\r\n[AVEC_BILAN]1\r\n[AVEC_CLAVIER]1\r\n"
-                                    "[ELEVE_VERROUILLE]1\r\n[PLEIN_ECRAN]0\r\n[SANS_LIBREMENT]0\r\n"_s);
+                                   "[ELEVE_VERROUILLE]1\r\n[PLEIN_ECRAN]0\r\n[SANS_LIBREMENT]0\r\n"_s);
     EXPECT_EQ(FichierParametresPartages(), G().dossiers.Bilans + u"param.txt"_s);
     EXPECT_TRUE(QDir(G().dossiers.Bilans).entryList({u"*.lck*"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -64,12 +64,13 @@ TEST_F(ReglesGestion, LignesDeLaListe) {
 TEST_F(ReglesGestion, LaFicheGardeLesBilansEtLesAutresCles) {
     const QString b1 = Bilan(u"2026-03-02"_s, u"Français"_s, u"Leçon 2"_s, 10, 8);
     const QString b0 = Bilan(u"2026-01-05"_s, u"Français"_s, u"Leçon 1"_s, 10, 5);
-    Ecrit(u"USR_A.txt"_s, u"[ID]Anaïs\r\n[MOP]"_s + Hache(u"vieux"_s) + u"\r\n[IDA]ANA\r\n"_s + b1 + u"\r\n"_s +
-                              b0 + u"\r\n"_s);
+    Ecrit(u"USR_A.txt"_s, u"[ID]Anaïs\r\n[MOP]"_s + Hache(u"vieux"_s) + u"\r\n[IDA]ANA\r\n"_s + b1 +
+                              u"\r\n"_s + b0 + u"\r\n"_s);
     ChangementsFiche fiche{u" Anaïs L. "_s, u"redouble"_s, u"CM1"_s, ChangementMotDePasse::Garde, {}};
     EXPECT_EQ(EnregistreFiche(u"USR_A.txt"_s, fiche, Hache), QString());
     // Records first, by date, then the keys; the password untouched.
-    EXPECT_EQ(Lit(u"USR_A.txt"_s), b0 + u"\r\n"_s + b1 + u"\r\n[GRP]CM1\r\n[ID]Anaïs L.\r\n[IDA]ANA\r\n[MOP]"_s +
+    EXPECT_EQ(Lit(u"USR_A.txt"_s), b0 + u"\r\n"_s + b1 +
+                                       u"\r\n[GRP]CM1\r\n[ID]Anaïs L.\r\n[IDA]ANA\r\n[MOP]"_s +
                                        Hache(u"vieux"_s) + u"\r\n[RSG]redouble\r\n"_s);
     EXPECT_EQ(LitFiche(u"USR_A.txt"_s).motDePasse, Hache(u"vieux"_s));
 
@@ -98,17 +99,17 @@ TEST_F(ReglesGestion, IdentifiantsRefusesALEnregistrement) {
         QString groupe;
         bool accepte;
     } cas[] = {
-        {u"Bruno"_s, {}, true},                                                   // its own
-        {u"ANAÏS"_s, {}, false},                                                  // another account's
-        {u"pirate|[NOMFIC]USR_A.txt"_s, {}, false},                               // a field of the index
-        {u"Brunô"_s, u"[ISA]1"_s, false},                                         // a key in a value
+        {u"Bruno"_s, {}, true},                     // its own
+        {u"ANAÏS"_s, {}, false},                    // another account's
+        {u"pirate|[NOMFIC]USR_A.txt"_s, {}, false}, // a field of the index
+        {u"Brunô"_s, u"[ISA]1"_s, false},           // a key in a value
         {u"Bruno Martin"_s, u"CE2"_s, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.identifiant.toStdString());
         const QString avant = Lit(u"USR_B.txt"_s);
-        const QString erreur =
-            EnregistreFiche(u"USR_B.txt"_s, {c.identifiant, {}, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
+        const QString erreur = EnregistreFiche(
+            u"USR_B.txt"_s, {c.identifiant, {}, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
         EXPECT_EQ(erreur.isEmpty(), c.accepte) << erreur.toStdString();
         if (!c.accepte) {
             EXPECT_EQ(Lit(u"USR_B.txt"_s), avant);
@@ -148,7 +149,8 @@ TEST_F(ReglesGestion, ExportDesBilansPourUnTableur) {
     EXPECT_EQ(e.lignes, 2);
     EXPECT_EQ(DepuisCp1252(e.octets),
               u"Nom\tDate\tCours\tModule\tDurée\tA trouver\tTrouvés\tErreurs\tAides\tTerminés\tPassés\r\n"
-              "Élodie Bérénice-Marguerite\t2026-03-14\tFrançais\tAccords | pluriels\t00:05:23\t12\t10\t2\t1\t3\t0\r\n"
+              "Élodie Bérénice-Marguerite\t2026-03-14\tFrançais\tAccords | "
+              "pluriels\t00:05:23\t12\t10\t2\t1\t3\t0\r\n"
               "Élodie Bérénice-Marguerite\t2026-03-15\tMaths CE2\tLeçon 2\t00:05:23\t3\t3\t2\t1\t3\t0\r\n"
               "\r\n\r\n\r\n"_s);
     EXPECT_TRUE(e.octets.contains("\xC9lodie")) << "Windows-1252";
