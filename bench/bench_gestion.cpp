@@ -76,6 +76,20 @@ void BM_ExportBilans(benchmark::State& etat) {
 }
 BENCHMARK(BM_ExportBilans)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same without writing the file: what reading and rearranging the records cost.
+void BM_ExportBilansEnMemoire(benchmark::State& etat) {
+    const Ecole& ecole = LEcole();
+    QStringList fichiers;
+    for (const QString& ligne : LignesUtilisateurs()) {
+        fichiers.append(NomFichierDeLaLigne(ligne));
+    }
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(ExporteBilans(fichiers).octets.size());
+    }
+    etat.SetBytesProcessed(etat.iterations() * ecole.Taille());
+}
+BENCHMARK(BM_ExportBilansEnMemoire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The floor: reading the same files with cat, to /dev/null.
 void BM_CatDesMemesFichiers(benchmark::State& etat) {
     const Ecole& ecole = LEcole();

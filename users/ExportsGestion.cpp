@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -32,41 +33,49 @@ std::array<QByteArrayView, 10> ValeursBilan(QByteArrayView ligne) {
     std::array<QByteArrayView, 10> valeurs{};
     std::array<qsizetype, 10> debuts{};
     debuts.fill(-1);
-    qsizetype depuis = 0;
-    for (std::size_t i = 0; i < kClesBilan.size(); ++i) {
-        const QByteArrayView cle(kClesBilan[i]);
-        qsizetype position = -1;
-        if (i == 0) {
-            position = ligne.startsWith(cle) ? 0 : -1;
-        } else {
-            // "|" then the key: search the pair, then step over the "|".
-            for (qsizetype p = ligne.indexOf(cle, depuis); p >= 0; p = ligne.indexOf(cle, p + 1)) {
-                if (p > 0 && ligne[p - 1] == '|') {
-                    position = p;
-                    break;
-                }
-            }
+    // Every key is five characters; one pass over the "|" of the line finds them in order.
+    constexpr qsizetype kTailleCle = 5;
+    if (ligne.startsWith(QByteArrayView(kClesBilan[0]))) {
+        debuts[0] = kTailleCle;
+    }
+    std::size_t suivante = 1;
+    const char* const base = ligne.data();
+    const char* curseur = base;
+    const char* const fin = base + ligne.size();
+    while (suivante < kClesBilan.size() && curseur < fin) {
+        const auto* barre =
+            static_cast<const char*>(std::memchr(curseur, '|', static_cast<std::size_t>(fin - curseur)));
+        if (barre == nullptr) {
+            break;
         }
-        if (position >= 0) {
-            debuts[i] = position + cle.size();
-            depuis = debuts[i];
+        curseur = barre + 1;
+        if (fin - curseur < kTailleCle) {
+            break;
+        }
+        for (std::size_t j = suivante; j < kClesBilan.size(); ++j) {
+            if (std::memcmp(curseur, kClesBilan[j], kTailleCle) == 0) {
+                debuts[j] = (curseur - base) + kTailleCle;
+                suivante = j + 1;
+                curseur += kTailleCle;
+                break;
+            }
         }
     }
     for (std::size_t i = 0; i < kClesBilan.size(); ++i) {
         if (debuts[i] < 0) {
             continue;
         }
-        qsizetype fin = ligne.size();
+        qsizetype finValeur = ligne.size();
         for (std::size_t j = i + 1; j < kClesBilan.size(); ++j) {
             if (debuts[j] >= 0) {
-                fin = debuts[j] - QByteArrayView(kClesBilan[j]).size() - 1;
+                finValeur = debuts[j] - kTailleCle - 1;
                 break;
             }
         }
-        if (fin == ligne.size() && fin > debuts[i] && ligne[fin - 1] == '|') {
-            --fin; // the "|" that ends the line
+        if (finValeur == ligne.size() && finValeur > debuts[i] && ligne[finValeur - 1] == '|') {
+            --finValeur; // the "|" that ends the line
         }
-        valeurs[i] = ligne.sliced(debuts[i], std::max<qsizetype>(0, fin - debuts[i]));
+        valeurs[i] = ligne.sliced(debuts[i], std::max<qsizetype>(0, finValeur - debuts[i]));
     }
     return valeurs;
 }
@@ -75,7 +84,9 @@ void AjouteCellule(QByteArray& sortie, QByteArrayView valeur) {
     const qsizetype debut = sortie.size();
     sortie.append(valeur);
     // A TAB in a title would shift every later cell.
-    std::replace(sortie.begin() + debut, sortie.end(), '\t', ' ');
+    if (valeur.contains('\t')) {
+        std::replace(sortie.begin() + debut, sortie.end(), '\t', ' ');
+    }
 }
 
 // A duration as the records hold it ("09", "05:23", "01:05:00": every "00:" taken out) in full,
@@ -112,21 +123,38 @@ QByteArray DureeComplete(QByteArrayView duree) {
     return complete;
 }
 
-// Calls f on each line of the file's bytes (CR LF, lone CR or LF ends a line).
+// Calls f on each line of the file's bytes (CR LF, lone CR or LF ends a line). The line ends are
+// found with memchr: the export runs at the speed of reading the files.
 template <typename F> void ParLigne(QByteArrayView octets, F&& f) {
-    qsizetype debut = 0;
-    const qsizetype taille = octets.size();
-    while (debut < taille) {
-        qsizetype fin = debut;
-        while (fin < taille && octets[fin] != '\r' && octets[fin] != '\n') {
-            ++fin;
+    const char* debut = octets.data();
+    const char* const fin = debut + octets.size();
+    while (debut < fin) {
+        const auto reste = static_cast<std::size_t>(fin - debut);
+        const char* cr = static_cast<const char*>(std::memchr(debut, '\r', reste));
+        const char* lf = static_cast<const char*>(
+            std::memchr(debut, '\n', static_cast<std::size_t>((cr == nullptr ? fin : cr) - debut)));
+        const char* finLigne = lf != nullptr ? lf : cr != nullptr ? cr : fin;
+        f(QByteArrayView(debut, finLigne - debut));
+        if (finLigne < fin && *finLigne == '\r' && finLigne + 1 < fin && finLigne[1] == '\n') {
+            ++finLigne;
         }
-        f(octets.sliced(debut, fin - debut));
-        if (fin < taille && octets[fin] == '\r' && fin + 1 < taille && octets[fin + 1] == '\n') {
-            ++fin;
-        }
-        debut = fin + 1;
+        debut = finLigne + 1;
     }
+}
+
+// The [ID] of a user file: its first line that begins with the key.
+QByteArray IdentifiantDuFichier(QByteArrayView octets) {
+    const QByteArrayView cle("[ID]");
+    for (qsizetype p = octets.indexOf(cle); p >= 0; p = octets.indexOf(cle, p + 1)) {
+        if (p == 0 || octets[p - 1] == '\n' || octets[p - 1] == '\r') {
+            qsizetype fin = p + cle.size();
+            while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n') {
+                ++fin;
+            }
+            return octets.sliced(p + cle.size(), fin - p - cle.size()).toByteArray();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -138,12 +166,7 @@ Export ExporteBilans(const QStringList& fichiers) {
                                        "Terminés\tPassés\r\n"));
     for (const QString& nom : fichiers) {
         const QByteArray octets = LitOctets(G().dossiers.Bilans + nom);
-        QByteArray identifiant;
-        ParLigne(octets, [&](QByteArrayView ligne) {
-            if (identifiant.isEmpty() && ligne.startsWith("[ID]")) {
-                identifiant = ligne.sliced(4).toByteArray();
-            }
-        });
+        const QByteArray identifiant = IdentifiantDuFichier(octets);
         ParLigne(octets, [&](QByteArrayView ligne) {
             if (!ligne.startsWith("[DAT]")) {
                 return;
