@@ -3,6 +3,7 @@
 #include "regles/Globales.h"
 #include "regles/Script.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -47,6 +48,41 @@ QString ProgrammeMiseAJour() {
 #endif
 }
 
+QString ProgrammeMiseAJourB() {
+#ifdef Q_OS_WIN
+    return G().dossiers.Application + QStringLiteral("MiseAJourB.exe");
+#else
+    return G().dossiers.Application + QStringLiteral("MiseAJourB");
+#endif
+}
+
+bool DemarreMiseAJour() {
+    const QString programme = ProgrammeMiseAJour();
+    const QString nouveau = ProgrammeMiseAJourB();
+    if (QFileInfo(nouveau).isFile()) {
+        // The old updater goes only once the new one is sure to take its place.
+        const QString ancien = programme + QStringLiteral(".ancien");
+        QFile::remove(ancien);
+        const bool avaitAncien = QFileInfo::exists(programme);
+        if (!avaitAncien || QFile::rename(programme, ancien)) {
+            if (QFile::rename(nouveau, programme)) {
+                QFile::remove(ancien);
+            } else if (avaitAncien) {
+                QFile::rename(ancien, programme);
+            }
+        }
+    }
+    const QFileInfo info(programme);
+    if (info.isFile() && G().services.lanceur->Demarre(programme)) {
+        return true;
+    }
+    LesMessages().Affiche(IconeMessage::Attention, G().reglages.TitreApplication,
+                          QStringLiteral("Le logiciel de mise à jour n'a pas pu être lancé : le fichier") +
+                              kFinLigne + programme + kFinLigne +
+                              QStringLiteral("est absent ou ne peut pas être exécuté."));
+    return false;
+}
+
 void EtapesDeSortie() {
     LeMedia().FermeTout();
     if (!RappelMiseAJour(LHorloge().Maintenant())) {
@@ -68,12 +104,5 @@ void EtapesDeSortie() {
     if (reponse != Reponse::Oui) {
         return;
     }
-    const QString programme = ProgrammeMiseAJour();
-    const QFileInfo info(programme);
-    if (!info.isFile() || !G().services.lanceur->Demarre(programme)) {
-        LesMessages().Affiche(
-            IconeMessage::Attention, titre,
-            QStringLiteral("Le logiciel de mise à jour n'a pas pu être lancé : le fichier") + kFinLigne +
-                programme + kFinLigne + QStringLiteral("est absent ou ne peut pas être exécuté."));
-    }
+    DemarreMiseAJour();
 }

@@ -5,16 +5,21 @@
 # partage_bilans (tests/users/PartageBilans.cpp) run through the two mounts at once: a pupil's
 # records and error lines appended from both "computers", the pupil's file rewritten again and again
 # (the re-storing of an old password at sign-in), and thirty registrations of one identifier.
+# Then the management screen's card saves race the appends: 500 saves of the pupil's card (each a
+# whole rewrite of the file) through both mounts, while both append 1,000 records each.
 # Prints the records lost or torn and the duplicate accounts (goal: 0), then unmounts and stops
 # everything it started. Nothing leaves 127.0.0.1; the system's own SSH server and its
 # configuration are left alone.
 #
-#   bash scripts/partage-reseau.sh [records per computer, 5000] [registrations, 30]
+#   bash scripts/partage-reseau.sh [records per computer, 5000] [registrations, 30] [card saves, 500]
+#                                  [records per computer during the card saves, 1000]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="${QUILLANE_PARTAGE_BUILD:-$racine/build-partage}"
 nombre="${1:-5000}"
 inscriptions="${2:-30}"
+fiches="${3:-500}"
+ajouts_fiches="${4:-1000}"
 reecritures=200
 
 sudo_si_besoin=()
@@ -161,7 +166,32 @@ echo "Vérification sur le serveur : $resultat"
 echo "Inscriptions acceptées : $reussies sur $inscriptions ; processus en erreur : $echecs"
 verrous="$(find "$partage" -name '*.lck*' | wc -l)"
 echo "Verrous restés : $verrous"
+
+echo "Fiches : $fiches enregistrements de la fiche (moitié par chaque montage) pendant $ajouts_fiches bilans"
+echo "et lignes d'erreurs par poste."
+mkdir -p "$partage/fiches"
+depart_fiches="$travail/depart_fiches"
+"$programme" prepare "$poste1/fiches"
+pids_fiches=()
+"$programme" ajoute "$poste1/fiches" A "$ajouts_fiches" "$depart_fiches" &
+pids_fiches+=($!)
+"$programme" ajoute "$poste2/fiches" B "$ajouts_fiches" "$depart_fiches" &
+pids_fiches+=($!)
+"$programme" fiche "$poste1/fiches" $((fiches / 2)) "$depart_fiches" &
+pids_fiches+=($!)
+"$programme" fiche "$poste2/fiches" $((fiches - fiches / 2)) "$depart_fiches" &
+pids_fiches+=($!)
+touch "$depart_fiches"
+for p in "${pids_fiches[@]}"; do
+  wait "$p" || echecs=$((echecs + 1))
+done
+resultat_fiches="$("$programme" verifie "$partage/fiches" "$ajouts_fiches" Partage A B || true)"
+echo "Vérification des fiches sur le serveur : $resultat_fiches ; processus en erreur : $echecs"
+verrous="$(find "$partage" -name '*.lck*' | wc -l)"
+echo "Verrous restés : $verrous"
+
 if [ "$resultat" = "perdus=0 dechires=0 doubles=0 comptes=1" ] && [ "$reussies" -eq 1 ] &&
+  [ "$resultat_fiches" = "perdus=0 dechires=0 doubles=0 comptes=1" ] &&
   [ "$echecs" -eq 0 ] && [ "$verrous" -eq 0 ]; then
   echo "Résultat : aucun bilan perdu ou déchiré, aucun compte en double."
 else

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kPasEncore = QStringLiteral(" n'est pas encore disponible dans cette version du logiciel.");
-
 DecisionDepart Reste(const SaisieDepart& s, const QString& erreur) {
     return {s.etat, erreur, EffetDepart::Aucun, {}};
 }
@@ -114,8 +112,7 @@ DecisionDepart ChoixEtat(const SaisieDepart& saisie) {
         return Va(ChoixCours, EffetDepart::EnregistreEleve);
     }
     if (saisie.etat == MenuAuteur && saisie.ligne == 2) {
-        return Va(MenuAuteur, EffetDepart::Informe,
-                  QStringLiteral("La gestion des élèves et des résultats") + kPasEncore);
+        return Va(MenuAuteur, EffetDepart::OuvreGestion);
     }
     return Va(saisie.vers);
 }

@@ -22,6 +22,7 @@ enum class EffetDepart {
     CreeCours,          // valeur: the new course's title
     LanceLecon,         // plays the chosen lesson
     ModifieCours,       // opens the chosen course's editing (for now the cloze editor on that course)
+    OuvreGestion,       // opens the management screen
     Informe,            // valeur: shown in an information box (a tool this version does not have yet)
 };
 

@@ -17,11 +17,6 @@ QString FichierUtilisateur(const QString& nomFichier) {
     return G().dossiers.Bilans + nomFichier + QStringLiteral(".txt");
 }
 
-// The name whose lock guards the accounts as a whole (registrations, author codes).
-QString FichierComptes() {
-    return G().dossiers.Bilans + QStringLiteral("comptes");
-}
-
 void Avertit(const QString& texte) {
     LesMessages().Affiche(IconeMessage::Attention, G().reglages.TitreApplication, texte);
 }
@@ -32,12 +27,8 @@ QString DossierOccupe() {
            kFinLigne + QStringLiteral("Réessayez dans un instant.");
 }
 
-// Rewrites the signed-in user's record from what is on disk now, under the file's lock: the records
-// and keys another computer appended meanwhile are kept.
 bool ReecritFichierUtilisateur(const std::function<QString(const QString&)>& change) {
-    const QString fichier = FichierUtilisateur(G().Fiche.NomFichier);
-    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
-    return verrou.PeutEcrire() && EcritFichierTrie(fichier, change(LitFichier(fichier)));
+    return ReecritSousVerrou(FichierUtilisateur(G().Fiche.NomFichier), change);
 }
 
 // The keys of an account, in the order the index and the signed-in user take them.
@@ -55,6 +46,15 @@ QString LigneDuCompte(const QDir& bilans, const QString& nom) {
 }
 
 } // namespace
+
+QString FichierComptes() {
+    return G().dossiers.Bilans + QStringLiteral("comptes");
+}
+
+bool ReecritSousVerrou(const QString& fichier, const std::function<QString(const QString&)>& change) {
+    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
+    return verrou.PeutEcrire() && EcritFichierTrie(fichier, change(LitFichier(fichier)));
+}
 
 QStringList IndexUtilisateurs() {
     QStringList index;

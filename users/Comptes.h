@@ -10,6 +10,13 @@
 // User accounts: one "USR_*.txt" record per user in the results folder, and the index built from
 // them for look-ups.
 
+// Rewrites a record file of the results folder sorted, from what is on disk now and under the file's
+// lock: the records and keys another computer appended meanwhile are kept. False when the lock could
+// not be had or the file not written.
+bool ReecritSousVerrou(const QString& fichier, const std::function<QString(const QString&)>& change);
+// The name whose lock guards the accounts as a whole (registrations, author codes, identifiers).
+QString FichierComptes();
+
 // One line per record: [ID] value, "|[MOP]", "|[ISA]", "|[IDA]", "|[NOMFIC]" and their values;
 // sorted without regard to letter case.
 QStringList IndexUtilisateurs();

@@ -13,6 +13,7 @@
 #include "users/ClavierDepart.h"
 #include "users/Comptes.h"
 #include "users/Cours.h"
+#include "users/Gestion.h"
 #include "users/Lecons.h"
 
 #include <QApplication>
@@ -369,6 +370,11 @@ bool Depart::Applique(const DecisionDepart& decision) {
             OuvreModal(*editeur);
         }
         return true;
+    case EffetDepart::OuvreGestion: {
+        Gestion gestion(this);
+        OuvreModal(gestion);
+        return true;
+    }
     case EffetDepart::Informe:
         LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication, decision.valeur);
         return true;

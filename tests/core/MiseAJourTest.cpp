@@ -106,3 +106,24 @@ TEST_F(MiseAJour, SortieProposeEtLanceLaMiseAJour) {
     EXPECT_EQ(messages->messages.size(), 4);
     EXPECT_EQ(lance->demarres.size(), 1);
 }
+
+// The management screen's update: a waiting new updater takes the old one's place before it starts.
+TEST_F(MiseAJour, LeNouveauProgrammeDeMiseAJourPrendLaPlaceDeLAncien) {
+    auto lanceur = std::make_unique<LanceurEnregistre>();
+    auto* enregistre = lanceur.get();
+    G().services.lanceur = std::move(lanceur);
+    ASSERT_TRUE(EcritOctets(ProgrammeMiseAJour(), "ancien"));
+    ASSERT_TRUE(EcritOctets(ProgrammeMiseAJourB(), "nouveau"));
+    EXPECT_TRUE(DemarreMiseAJour());
+    EXPECT_EQ(LitOctets(ProgrammeMiseAJour()), "nouveau");
+    EXPECT_FALSE(QFile::exists(ProgrammeMiseAJourB()));
+    EXPECT_EQ(enregistre->demarres, QStringList{ProgrammeMiseAJour()});
+    EXPECT_TRUE(messages->messages.isEmpty());
+
+    // Without an updater at all: told, and nothing starts.
+    ASSERT_TRUE(QFile::remove(ProgrammeMiseAJour()));
+    EXPECT_FALSE(DemarreMiseAJour());
+    EXPECT_EQ(enregistre->demarres.size(), 1);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages[0].texte.contains(u"n'a pas pu être lancé"_s));
+}

@@ -230,15 +230,7 @@ TEST(ChoixDepart, TableDesTransitions) {
          {},
          ModifieCours,
          {}},
-        {"outils de gestion: pas encore",
-         MenuAuteur,
-         2,
-         MenuAuteur,
-         {},
-         MenuAuteur,
-         {},
-         Informe,
-         u"La gestion des élèves et des résultats n'est pas encore disponible dans cette version du logiciel."_s},
+        {"outils de gestion", MenuAuteur, 2, MenuAuteur, {}, MenuAuteur, {}, OuvreGestion, {}},
         {"autre ligne", Identification, 1, Accueil, u"Martin"_s, Accueil, {}, Aucun, {}},
     };
     for (const Cas& c : cas) {

@@ -12,6 +12,7 @@
 #include "tests/support/Frappe.h"
 #include "users/ClavierDepart.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,9 +394,15 @@ TEST_F(Inscription, IdentifiantsRefusesEtChampDuNouveauCours) {
     messages->messages.clear();
     Clique(0); // no course yet
     EXPECT_EQ(Aide(), u"Choisissez d'abord un cours ci-dessus"_s);
+    // The management tools open modally; the author menu shows again when they close.
+    QStringList ouvertes;
+    G().services.ouvreurModal = [&](QDialog& fenetre) {
+        ouvertes.append(fenetre.objectName());
+        return 0;
+    };
     Clique(2);
-    ASSERT_EQ(messages->messages.size(), 1);
-    EXPECT_TRUE(messages->messages[0].texte.contains(u"pas encore disponible"_s));
+    EXPECT_EQ(ouvertes, QStringList{u"Gestion"_s});
+    EXPECT_TRUE(messages->messages.isEmpty());
     EXPECT_EQ(depart->Etat(), MenuAuteur);
     Clique(1);
     ASSERT_EQ(depart->Etat(), NouveauCours);

@@ -5,6 +5,7 @@
 //   partage_bilans ajoute   <bilans> <mark> <count> <start file>   records and error lines of one pupil
 //   partage_bilans restocke <bilans> <count> <start file>          re-stores the pupil's old password
 //   partage_bilans inscrit  <bilans> <identifier> <start file>     registers one account
+//   partage_bilans fiche    <bilans> <count> <start file>          saves the pupil's card (management)
 //   partage_bilans verifie  <bilans> <count> <identifier> <mark>...
 //
 // "verifie" prints "perdus=N dechires=N doubles=N comptes=N" and exits with 0 when no record or error
@@ -14,6 +15,7 @@
 #include "regles/Script.h"
 #include "tests/users/AjoutConcurrent.h"
 #include "users/Comptes.h"
+#include "users/ReglesGestion.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -77,6 +79,21 @@ int Restocke(int nombre) {
     return 0;
 }
 
+// Each round saves the pupil's card from the management screen: a whole rewrite of the file, under
+// the accounts' lock and the file's.
+int SauveFiche(int nombre) {
+    for (int i = 0; i < nombre; ++i) {
+        ChangementsFiche fiche;
+        fiche.identifiant = QStringLiteral("Partage");
+        fiche.groupe = QStringLiteral("CM1");
+        fiche.complement = QStringLiteral("Fiche ") + QString::number(i);
+        if (!EnregistreFiche(kEleve + QStringLiteral(".txt"), fiche).isEmpty()) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Keeps the last message the program would have shown (no test framework in this program).
 class DernierMessage final : public Messages {
 public:
@@ -105,7 +122,8 @@ int Inscrit(const QString& identifiant) {
 QStringList Lignes(const QString& fichier) {
     QStringList lignes = LitFichier(fichier).split(kFinLigne, Qt::SkipEmptyParts);
     lignes.removeIf([](const QString& l) {
-        return l.startsWith(QStringLiteral("[ID]")) || l.startsWith(QStringLiteral("[MOP]"));
+        return l.startsWith(QStringLiteral("[ID]")) || l.startsWith(QStringLiteral("[MOP]")) ||
+               l.startsWith(QStringLiteral("[GRP]")) || l.startsWith(QStringLiteral("[RSG]"));
     });
     return lignes;
 }
@@ -188,6 +206,9 @@ int main(int argc, char** argv) {
     }
     if (mode == QStringLiteral("restocke") && arguments.size() == 2) {
         return Restocke(arguments[0].toInt());
+    }
+    if (mode == QStringLiteral("fiche") && arguments.size() == 2) {
+        return SauveFiche(arguments[0].toInt());
     }
     if (mode == QStringLiteral("inscrit") && arguments.size() == 2) {
         return Inscrit(arguments[0]);

@@ -64,3 +64,30 @@ TEST_F(PartageConcurrent, AjoutsReecrituresEtInscriptionsEnMemeTemps) {
     // Every lock was given back.
     EXPECT_TRUE(QDir(bilans).entryList({u"*.lck*"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+// The management screen saving a pupil's card again and again while two computers append the
+// pupil's records and error lines: every save rewrites the whole file, and nothing appended is lost.
+TEST_F(PartageConcurrent, FichesEnregistreesPendantLesAjouts) {
+    constexpr int kNombre = 400;
+    const QString bilans = Chemin(u"bilans"_s);
+    const QString depart = Chemin(u"depart"_s);
+    ASSERT_TRUE(QDir().mkpath(bilans));
+    ASSERT_EQ(Fin(Lance({u"prepare"_s, bilans})), 0);
+
+    QProcess& a = Lance({u"ajoute"_s, bilans, u"A"_s, QString::number(kNombre), depart});
+    QProcess& b = Lance({u"ajoute"_s, bilans, u"B"_s, QString::number(kNombre), depart});
+    QProcess& fiches = Lance({u"fiche"_s, bilans, u"100"_s, depart});
+    ASSERT_TRUE(EcritOctets(depart, "go"));
+    EXPECT_EQ(Fin(a), 0);
+    EXPECT_EQ(Fin(b), 0);
+    EXPECT_EQ(Fin(fiches), 0);
+
+    QProcess& verifie = Lance({u"verifie"_s, bilans, QString::number(kNombre), u"partage"_s, u"A"_s, u"B"_s});
+    verifie.setReadChannel(QProcess::StandardOutput);
+    EXPECT_EQ(Fin(verifie), 0);
+    EXPECT_EQ(verifie.readAllStandardOutput().toStdString(), "perdus=0 dechires=0 doubles=0 comptes=1\n");
+    const QByteArray fiche = LitOctets(bilans + u"/USR_PARTAGE.txt"_s);
+    EXPECT_TRUE(fiche.contains("[RSG]Fiche 99\r\n")) << "the last save is the one that stays";
+    EXPECT_TRUE(fiche.contains("[GRP]CM1\r\n"));
+    EXPECT_TRUE(QDir(bilans).entryList({u"*.lck*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
