@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +45,22 @@ QByteArray DebutDeLigne(int fd, off_t taille) {
 
 } // namespace
 
-bool EcritAtomique(const QString& chemin, const QByteArray& octets) {
+bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro synchro) {
+    if (synchro == Synchro::Non) {
+        QTemporaryFile provisoire(chemin + QStringLiteral(".XXXXXX")); // same folder: rename is atomic
+        if (!provisoire.open() || provisoire.write(octets) != octets.size() || !provisoire.flush()) {
+            return false;
+        }
+        provisoire.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther);
+        provisoire.close();
+        if (::rename(QFile::encodeName(provisoire.fileName()).constData(),
+                     QFile::encodeName(chemin).constData()) != 0) {
+            return false;
+        }
+        provisoire.setAutoRemove(false);
+        return true;
+    }
     QSaveFile fichier(chemin);
     // Unbuffered: a short write must show in write() itself; an error while flushing a buffer at
     // commit time can go unreported.

@@ -5,9 +5,13 @@
 
 namespace plateforme {
 
+enum class Synchro { Oui, Non };
+
 // Replaces the whole file, or leaves the old one untouched: the bytes go to a temporary file of the
-// same folder, which is flushed and then renamed over the target.
-bool EcritAtomique(const QString& chemin, const QByteArray& octets);
+// same folder, which is flushed and then renamed over the target. Synchro::Non skips waiting for
+// the disk, for files the program can write again (exports): a crash of the system may then lose
+// the new file, never leave half of it.
+bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro synchro = Synchro::Oui);
 
 // Appends one whole line (ending with CR LF) under the file's lock (VerrouPartage), so that lines
 // written by several computers into a shared results folder never interleave, even where the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +25,19 @@ constexpr std::size_t kRangDuree = 3;
 QByteArray LitOctets(const QString& chemin) {
     QFile fichier(chemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// Reads a whole file into a buffer kept from file to file (no new allocation per pupil); empty
+// when the file cannot be read.
+void LitDans(const QString& chemin, QByteArray& tampon) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        tampon.clear();
+        return;
+    }
+    tampon.resize(fichier.size());
+    const qint64 lus = fichier.read(tampon.data(), tampon.size());
+    tampon.resize(std::max<qint64>(0, lus));
 }
 
 // The values of one record line ("[DAT]...|[BAS]...|...|[PAS]...|"), without copying: a value runs
@@ -43,9 +57,12 @@ std::array<QByteArrayView, 10> ValeursBilan(QByteArrayView ligne) {
     const char* curseur = base;
     const char* const fin = base + ligne.size();
     while (suivante < kClesBilan.size() && curseur < fin) {
-        const auto* barre =
-            static_cast<const char*>(std::memchr(curseur, '|', static_cast<std::size_t>(fin - curseur)));
-        if (barre == nullptr) {
+        // A plain loop: the values are short, and a call to memchr for each costs more.
+        const char* barre = curseur;
+        while (barre < fin && *barre != '|') {
+            ++barre;
+        }
+        if (barre == fin) {
             break;
         }
         curseur = barre + 1;
@@ -80,47 +97,78 @@ std::array<QByteArrayView, 10> ValeursBilan(QByteArrayView ligne) {
     return valeurs;
 }
 
-void AjouteCellule(QByteArray& sortie, QByteArrayView valeur) {
-    const qsizetype debut = sortie.size();
-    sortie.append(valeur);
-    // A TAB in a title would shift every later cell.
-    if (valeur.contains('\t')) {
-        std::replace(sortie.begin() + debut, sortie.end(), '\t', ' ');
-    }
-}
-
 // A duration as the records hold it ("09", "05:23", "01:05:00": every "00:" taken out) in full,
 // "hh:mm:ss", so that a spreadsheet reads 5 min 23 s rather than 5 h 23 min. Two parts are minutes
 // and seconds: a lesson of exactly h hours and s seconds was stored the same way and cannot be told
 // apart. Anything else is written as it is.
-QByteArray DureeComplete(QByteArrayView duree) {
-    QList<QByteArrayView> parties;
+// Writes the duration at p and returns the end of what was written (at most 8 characters more
+// than the value: "5" gives "00:00:05").
+char* EcritDuree(char* p, QByteArrayView duree) {
+    std::array<QByteArrayView, 3> parties{};
+    qsizetype nombre = 0;
     qsizetype debut = 0;
-    for (qsizetype i = 0; i <= duree.size(); ++i) {
+    bool valide = !duree.isEmpty();
+    for (qsizetype i = 0; valide && i <= duree.size(); ++i) {
         if (i == duree.size() || duree[i] == ':') {
-            parties.append(duree.sliced(debut, i - debut));
+            const QByteArrayView partie = duree.sliced(debut, i - debut);
+            valide = nombre < 3 && !partie.isEmpty() && partie.size() <= 3;
+            if (valide) {
+                parties[static_cast<std::size_t>(nombre++)] = partie;
+            }
             debut = i + 1;
+        } else {
+            valide = duree[i] >= '0' && duree[i] <= '9';
         }
     }
-    const bool chiffres = std::all_of(parties.begin(), parties.end(), [](QByteArrayView p) {
-        return !p.isEmpty() && p.size() <= 3 &&
-               std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
-    });
-    if (duree.isEmpty() || parties.size() > 3 || !chiffres) {
-        return duree.toByteArray();
+    if (!valide) {
+        std::memcpy(p, duree.data(), static_cast<std::size_t>(duree.size()));
+        return p + duree.size();
     }
-    QByteArray complete;
-    for (qsizetype i = parties.size(); i < 3; ++i) {
-        complete.append("00:");
+    for (qsizetype i = nombre; i < 3; ++i) {
+        std::memcpy(p, "00:", 3);
+        p += 3;
     }
-    for (qsizetype i = 0; i < parties.size(); ++i) {
-        if (parties[i].size() == 1) {
-            complete.append('0');
+    for (qsizetype i = 0; i < nombre; ++i) {
+        const QByteArrayView partie = parties[static_cast<std::size_t>(i)];
+        if (partie.size() == 1) {
+            *p++ = '0';
         }
-        complete.append(parties[i]);
-        complete.append(i + 1 < parties.size() ? ":" : "");
+        std::memcpy(p, partie.data(), static_cast<std::size_t>(partie.size()));
+        p += partie.size();
+        if (i + 1 < nombre) {
+            *p++ = ':';
+        }
     }
-    return complete;
+    return p;
+}
+
+// Writes a cell at p: the value, with tabulations a TAB in it (which would shift every later cell)
+// made a space.
+char* EcritCellule(char* p, QByteArrayView valeur, bool tabulations) {
+    std::memcpy(p, valeur.data(), static_cast<std::size_t>(valeur.size()));
+    if (tabulations) {
+        std::replace(p, p + valeur.size(), '\t', ' ');
+    }
+    return p + valeur.size();
+}
+
+// The row of one record at the end of sortie: the pupil's name, then the ten values.
+void AjouteRangee(QByteArray& sortie, QByteArrayView identifiant, QByteArrayView ligne) {
+    const auto valeurs = ValeursBilan(ligne);
+    const qsizetype debut = sortie.size();
+    // Every value is a part of the line; the TABs, the line end and a full duration need less than
+    // the keys they replace, bar a few bytes.
+    sortie.resize(debut + identifiant.size() + ligne.size() + 32);
+    // TABs are rare: looked for once in the row rather than in every cell.
+    const bool tabulations = identifiant.contains('\t') || ligne.contains('\t');
+    char* p = EcritCellule(sortie.data() + debut, identifiant, tabulations);
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        *p++ = '\t';
+        p = i == kRangDuree ? EcritDuree(p, valeurs[i]) : EcritCellule(p, valeurs[i], tabulations);
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    sortie.resize(p - sortie.constData());
 }
 
 // Calls f on each line of the file's bytes (CR LF, lone CR or LF ends a line). The line ends are
@@ -143,19 +191,6 @@ template <typename F> void ParLigne(QByteArrayView octets, F&& f) {
 }
 
 // The [ID] of a user file: its first line that begins with the key.
-QByteArray IdentifiantDuFichier(QByteArrayView octets) {
-    const QByteArrayView cle("[ID]");
-    for (qsizetype p = octets.indexOf(cle); p >= 0; p = octets.indexOf(cle, p + 1)) {
-        if (p == 0 || octets[p - 1] == '\n' || octets[p - 1] == '\r') {
-            qsizetype fin = p + cle.size();
-            while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n') {
-                ++fin;
-            }
-            return octets.sliced(p + cle.size(), fin - p - cle.size()).toByteArray();
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -164,23 +199,32 @@ Export ExporteBilans(const QStringList& fichiers) {
     QByteArray& sortie = resultat.octets;
     sortie = VersCp1252(QStringLiteral("Nom\tDate\tCours\tModule\tDurée\tA trouver\tTrouvés\tErreurs\tAides\t"
                                        "Terminés\tPassés\r\n"));
+    QByteArray octets;
+    QList<QByteArrayView> bilans; // kept from file to file
     for (const QString& nom : fichiers) {
-        const QByteArray octets = LitOctets(G().dossiers.Bilans + nom);
-        const QByteArray identifiant = IdentifiantDuFichier(octets);
+        LitDans(G().dossiers.Bilans + nom, octets);
+        // Room for this pupil's rows at once, doubling as the export grows.
+        const qsizetype besoin = sortie.size() + octets.size() + octets.size() / 2 + 64;
+        if (sortie.capacity() < besoin) {
+            sortie.reserve(std::max(besoin, 2 * sortie.capacity()));
+        }
+        // One pass finds the records and the pupil's name (the first [ID] line, wherever it stands);
+        // the rows, which begin with the name, are written after it.
+        bilans.clear();
+        QByteArrayView identifiant;
+        bool nomTrouve = false;
         ParLigne(octets, [&](QByteArrayView ligne) {
-            if (!ligne.startsWith("[DAT]")) {
-                return;
+            if (ligne.startsWith("[DAT]")) {
+                bilans.append(ligne);
+            } else if (!nomTrouve && ligne.startsWith("[ID]")) {
+                identifiant = ligne.sliced(4);
+                nomTrouve = true;
             }
-            AjouteCellule(sortie, identifiant);
-            const auto valeurs = ValeursBilan(ligne);
-            for (std::size_t i = 0; i < valeurs.size(); ++i) {
-                sortie.append('\t');
-                AjouteCellule(sortie,
-                              i == kRangDuree ? QByteArrayView(DureeComplete(valeurs[i])) : valeurs[i]);
-            }
-            sortie.append("\r\n");
-            ++resultat.lignes;
         });
+        for (const QByteArrayView ligne : bilans) {
+            AjouteRangee(sortie, identifiant, ligne);
+        }
+        resultat.lignes += bilans.size();
         sortie.append("\r\n");
     }
     return resultat;
@@ -206,7 +250,8 @@ Export ExporteCollecteurs(const QStringList& lignesListe) {
 }
 
 bool EcritExport(const QString& nom, const QByteArray& octets) {
-    return plateforme::EcritAtomique(G().dossiers.Sorties + nom, octets);
+    // Whole or not at all, but without waiting for the disk: an export is made again in a moment.
+    return plateforme::EcritAtomique(G().dossiers.Sorties + nom, octets, plateforme::Synchro::Non);
 }
 
 QList<PointProgres> PointsProgres(const QString& nomFichier) {

@@ -158,8 +158,11 @@ TEST_F(ReglesGestion, ExportDesBilansPourUnTableur) {
     const Export vide = ExporteBilans({u"USR_B.txt"_s});
     EXPECT_EQ(vide.lignes, 0);
     EXPECT_TRUE(vide.octets.endsWith("Pass\xE9s\r\n\r\n"));
-    ASSERT_TRUE(EcritExport(u"Export_Bilans.csv"_s, e.octets));
+    ASSERT_TRUE(EcritExport(u"Export_Bilans.csv"_s, vide.octets));
+    ASSERT_TRUE(EcritExport(u"Export_Bilans.csv"_s, e.octets)); // over the earlier export
     EXPECT_EQ(LitOctets(G().dossiers.Sorties + u"Export_Bilans.csv"_s), e.octets);
+    EXPECT_EQ(QDir(G().dossiers.Sorties).entryList(QDir::Files), QStringList{u"Export_Bilans.csv"_s})
+        << "no temporary file left";
 }
 
 // Durations in full, so that a spreadsheet reads minutes and seconds rather than hours and minutes.
