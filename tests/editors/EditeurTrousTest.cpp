@@ -9,6 +9,7 @@
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "screens/EnregistrementEcrans.h"
+#include "screens/ExoTrous.h"
 #include "tests/support/AfficheQt.h"
 #include "tests/support/DisquePlein.h"
 #include "tests/support/Doubles.h"
@@ -276,9 +277,23 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     EXPECT_TRUE(LitFichier(Chemin(u"sorties/aide.txt"_s)).startsWith(u"Les trous\r\nentre accolades."_s));
     EXPECT_EQ(lance->ouverts, QStringList{Chemin(u"sorties/aide.txt"_s)});
 
-    // Tester: the unsaved text plays in the cloze screen from a copy, with its sound beside it.
+    // Tester: the unsaved text plays in the cloze screen from a copy, with its sound beside it; the
+    // screen reads the exercise as the editor wrote it.
+    Tape(Ligne(*e, EditeurTrous::kConsigne), u"Complétez."_s);
+    QString consigne;
+    qsizetype trous = -1;
+    G().services.ouvreurModal = [&](QDialog& fenetre) {
+        ouvertes.append(QString::fromLatin1(fenetre.metaObject()->className()));
+        if (auto* ecran = qobject_cast<ExoTrous*>(&fenetre)) {
+            consigne = ecran->EtiqConsigne()->text();
+            trous = ecran->SaisiesTrous().size();
+        }
+        return int(QDialog::Rejected);
+    };
     QTest::keyClick(e.get(), Qt::Key_F5);
     EXPECT_EQ(ouvertes, QStringList{u"ExoTrous"_s});
+    EXPECT_EQ(consigne, u"Complétez."_s);
+    EXPECT_EQ(trous, 1);
     EXPECT_TRUE(Exercices().isEmpty()) << "nothing saved in the course";
     EXPECT_EQ(LitCleFichier(u"[EXERCICE]"_s, Chemin(u"tampon/ql4_temp.txt"_s)), u"Le {chat} dort."_s);
     EXPECT_TRUE(QFile::exists(Chemin(u"tampon/miaou.wav"_s)));
