@@ -124,10 +124,12 @@ void EditeurModules::Construit() {
     editerCours_ = new QPushButton(QStringLiteral("&Paramètres du cours"), this);
     editerCours_->setObjectName(QStringLiteral("Btn_EditerCours"));
     editerCours_->setAutoDefault(false);
+    editerCours_->setAccessibleName(QStringLiteral("Paramètres du cours"));
     reindexer_ = new QPushButton(QStringLiteral("Reinde&xer"), this);
     reindexer_->setObjectName(QStringLiteral("Btn_Reindexer"));
     reindexer_->setToolTip(QStringLiteral("Recrée l'index si un problème est rencontré"));
     reindexer_->setAutoDefault(false);
+    reindexer_->setAccessibleName(QStringLiteral("Reindexer les modules du cours"));
     aide_ = new QToolButton(this);
     aide_->setObjectName(QStringLiteral("Btn_Aide"));
     aide_->setText(QStringLiteral("?"));
