@@ -3,7 +3,9 @@
 #include "core/Controles.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -74,4 +76,21 @@ Reponse MessagesQt::Affiche(IconeMessage icone, const QString& titre, const QStr
         return Reponse::Non;
     }
     return Reponse::Annuler;
+}
+
+QString MessagesQt::Demande(const QString& titre, const QString& question, const QString& depart) {
+    QInputDialog boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setLabelText(question);
+    boite.setTextValue(depart);
+    boite.setOkButtonText(QStringLiteral("OK"));
+    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    boite.setFont(Police(QStringLiteral("Arial"), 11));
+    if (auto* etiquette = boite.findChild<QLabel*>()) {
+        etiquette->setWordWrap(true);
+    }
+    if (auto* saisie = boite.findChild<QLineEdit*>()) {
+        saisie->setAccessibleName(question);
+    }
+    return boite.exec() == QDialog::Accepted ? boite.textValue() : QString();
 }

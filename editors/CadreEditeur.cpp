@@ -2,12 +2,13 @@
 
 #include "core/CmDialog.h"
 #include "core/FenetreModale.h"
+#include "core/IconesOutils.h"
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
-#include "editors/IconesEditeur.h"
 #include "modules/DossierTest.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
+#include "regles/QuestionsEdition.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
 
@@ -321,10 +322,7 @@ bool CadreEditeur::Garde() {
     if (!modifie_) {
         return true;
     }
-    return LesMessages().Affiche(IconeMessage::Question, windowTitle(),
-                                 QStringLiteral("Voulez-vous abandonner cet exercice sans sauver les "
-                                                "modifications ?"),
-                                 BoutonsMessage::OuiNon) == Reponse::Oui;
+    return AbandonConfirme(windowTitle(), QStringLiteral("cet exercice"));
 }
 
 void CadreEditeur::Vide() {
@@ -440,12 +438,7 @@ void CadreEditeur::Enregistrer() {
         return;
     }
     if (!nomFichier_.isEmpty()) {
-        const Reponse reponse = LesMessages().Affiche(
-            IconeMessage::Question, windowTitle(),
-            QStringLiteral("Enregistrement : ") + kFinLigne +
-                QStringLiteral("OUI - On remplace le fichier existant ?") + kFinLigne +
-                QStringLiteral("NON - Un dérivé sera créé avec un nom de fichier différent."),
-            BoutonsMessage::OuiNonAnnuler);
+        const Reponse reponse = DemandeRemplacement(windowTitle());
         if (reponse == Reponse::Oui) {
             EcritSous(nomFichier_);
             return;

@@ -12,8 +12,8 @@ namespace {
 
 class Rassemblement {
 public:
-    Rassemblement(const QString& dossierCours, const QString& dossier)
-        : cours_(dossierCours), dossier_(dossier) {}
+    Rassemblement(const QString& dossierCours, const QString& dossier, ContenuModule& contenu)
+        : cours_(dossierCours), dossier_(dossier), contenu_(contenu) {}
 
     QString Cours(const char* sousDossier, const QString& nom) const {
         return cours_.filePath(QString::fromLatin1(sousDossier) + u'/' + nom);
@@ -21,8 +21,18 @@ public:
     bool Present(const QString& nom) const { return QFile::exists(dossier_.filePath(nom)); }
 
     // Copies a file of the course into the folder; with remplace, over a copy already there.
+    // A name the course lacks, or with a folder part, is noted once for the author.
     void Copie(const char* sousDossier, const QString& nom, bool remplace = false) const {
+        if (nom.isEmpty()) {
+            return;
+        }
         if (!EstNomSimple(nom)) {
+            Note(contenu_.nomsRefuses, nom);
+            return;
+        }
+        const QString source = Cours(sousDossier, nom);
+        if (!QFile::exists(source)) {
+            Note(contenu_.mediasAbsents, nom);
             return;
         }
         const QString cible = dossier_.filePath(nom);
@@ -32,7 +42,12 @@ public:
             }
             QFile::remove(cible);
         }
-        plateforme::CopieFichier(Cours(sousDossier, nom), cible);
+        plateforme::CopieFichier(source, cible);
+    }
+    static void Note(QStringList& liste, const QString& nom) {
+        if (!liste.contains(nom)) {
+            liste.append(nom);
+        }
     }
 
     // The sounds and the picture a screen names.
@@ -46,7 +61,11 @@ public:
 
     // The help document a screen names, with its own picture and sound; false when "exo" lacks it.
     bool CopieLien(const QString& lien) const {
-        if (lien.isEmpty() || !EstNomSimple(lien) || Present(lien)) {
+        if (!lien.isEmpty() && !EstNomSimple(lien)) {
+            Note(contenu_.nomsRefuses, lien);
+            return true;
+        }
+        if (lien.isEmpty() || Present(lien)) {
             return true;
         }
         const QString source = Cours("exo", lien);
@@ -67,6 +86,7 @@ public:
 private:
     QDir cours_;
     QDir dossier_;
+    ContenuModule& contenu_;
 };
 
 } // namespace
@@ -78,7 +98,7 @@ QString CleGranule(int n) {
 ContenuModule ConstruitContenuModule(const QString& dossierCours, const QString& dossier,
                                      const DescriptionModule& description) {
     ContenuModule contenu;
-    const Rassemblement rassemblement(dossierCours, dossier);
+    const Rassemblement rassemblement(dossierCours, dossier, contenu);
     // Lines are appended, never looked up: a title may well hold a text such as "[00]".
     QString script;
     const auto ligne = [&](const QString& cle, const QString& valeur) { script += cle + valeur + kFinLigne; };

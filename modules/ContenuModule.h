@@ -21,9 +21,11 @@ struct DescriptionModule {
 };
 
 struct ContenuModule {
-    QStringList absents;      // granules whose screen file the course lacks: left out
-    QStringList liensAbsents; // help documents named by a screen and missing from "exo"
-    bool scriptEcrit = false; // "script.dat" could be written
+    QStringList absents;       // granules whose screen file the course lacks: left out
+    QStringList liensAbsents;  // help documents named by a screen and missing from "exo"
+    QStringList mediasAbsents; // sounds and pictures named by a screen and missing from the course
+    QStringList nomsRefuses;   // names with a folder part (or ".."): left out, never followed
+    bool scriptEcrit = false;  // "script.dat" could be written
 };
 
 // The key of granule n in "script.dat": "[00]", "[01]", ... "[100]".

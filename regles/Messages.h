@@ -13,6 +13,12 @@ public:
     virtual ~Messages() = default;
     virtual Reponse Affiche(IconeMessage icone, const QString& titre, const QString& texte,
                             BoutonsMessage boutons = BoutonsMessage::Ok) = 0;
+    // A line typed in an input box (question, then a field holding depart, Ok and Annuler): the
+    // text typed, or "" when cancelled. Nobody to answer: "".
+    virtual QString Demande(const QString& /*titre*/, const QString& /*question*/,
+                            const QString& /*depart*/ = {}) {
+        return {};
+    }
 };
 
 // Nobody to answer (rules run without windows, before start-up has installed the real boxes): the

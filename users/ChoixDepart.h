@@ -21,7 +21,7 @@ enum class EffetDepart {
     MontreLecons,       // the lessons of the chosen course
     CreeCours,          // valeur: the new course's title
     LanceLecon,         // plays the chosen lesson
-    ModifieCours,       // opens the chosen course's editing (for now the cloze editor on that course)
+    ModifieCours,       // opens the module editor on the chosen course
     OuvreGestion,       // opens the management screen
     Informe,            // valeur: shown in an information box (a tool this version does not have yet)
 };

@@ -5,8 +5,7 @@
 #include "core/EtiquetteCliquable.h"
 #include "core/FenetreModale.h"
 #include "core/MiseAJour.h"
-#include "core/RegistreEcrans.h"
-#include "modules/ParamCours.h"
+#include "modules/EditeurModules.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "users/ChoixDepart.h"
@@ -359,16 +358,10 @@ bool Depart::Applique(const DecisionDepart& decision) {
         LanceLecon(ArchiveDeLecon(listeLecons_->currentItem()->text()), this);
         return true;
     case EffetDepart::ModifieCours:
-        // Until the module editor comes: its author gives the course its title and contact details,
-        // then the course is edited one cloze screen at a time.
-        if (EstAuteurDuCours(G().CoursCourant)) {
-            OuvreParamCours(this);
-            // The list is filled again (the title may have changed): the same course stays chosen.
-            coursAChoisir_ = QDir(G().CoursCourant).dirName();
-        }
-        if (auto editeur = CreeEditeur(*TypeDuPrefixe(QStringLiteral("TRO_")), OuvertureEcran{}, this)) {
-            OuvreModal(*editeur);
-        }
+        // The module editor, which gives the course's author the course parameters too.
+        OuvreEditeurModules([](QWidget* parent) { JoueLecon(parent); }, this);
+        // The list is filled again (the title may have changed): the same course stays chosen.
+        coursAChoisir_ = QDir(G().CoursCourant).dirName();
         return true;
     case EffetDepart::OuvreGestion: {
         Gestion gestion(this);

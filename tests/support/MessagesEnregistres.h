@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QStringList>
 #include <deque>
 
 // Records every message the program would show and answers its questions from a script. A
@@ -33,6 +34,22 @@ public:
         return r;
     }
 
+    // An input box records its question among the messages (no buttons: BoutonsMessage::Ok) and
+    // answers the next scripted text; an unscripted one fails the test and is cancelled ("").
+    QString Demande(const QString& titre, const QString& question, const QString& depart) override {
+        messages.append({IconeMessage::Question, titre, question, BoutonsMessage::Ok});
+        departsDemandes.append(depart);
+        if (saisies.empty()) {
+            ADD_FAILURE() << "saisie sans réponse prévue : " << question.toStdString();
+            return {};
+        }
+        const QString texte = saisies.front();
+        saisies.pop_front();
+        return texte;
+    }
+
     QList<Message> messages;
     std::deque<Reponse> reponses;
+    std::deque<QString> saisies;
+    QStringList departsDemandes;
 };

@@ -2,7 +2,7 @@
 #include "users/Depart.h"
 
 #include "core/EtiquetteCliquable.h"
-#include "editors/EnregistrementEditeurs.h"
+#include "modules/EditeurModules.h"
 #include "modules/ParamCours.h"
 #include "platform/MotDePasse.h"
 #include "regles/Script.h"
@@ -447,14 +447,16 @@ TEST_F(Inscription, AuteurDonneSesCoordonneesAuCours) {
     const QString cours = G().CoursCourant;
     ASSERT_TRUE(LitFichier(cours + u"descr.txt"_s).startsWith(u"[TITRE]Zoologie"_s));
 
-    EnregistreEditeurs();
     int ouvertures = 0;
     QStringList editeurs;
     G().services.ouvreurModal = [&](QDialog& d) {
-        if (d.objectName().startsWith(u"Editeur"_s)) {
-            editeurs.append(d.objectName()); // then the course's cloze screens
+        if (auto* modules = dynamic_cast<EditeurModules*>(&d)) {
+            // The module editor, on the course chosen, with its title as the parameters left it.
+            editeurs.append(modules->EtiqTitreCours()->text());
+            EXPECT_EQ(modules->BtnEditerCours()->isHidden(), G().Fiche.CodeAuteur != u"ELO"_s);
             return int(QDialog::Rejected);
         }
+        // A course without contact details: its author gives them before anything else.
         ++ouvertures;
         auto& fenetre = dynamic_cast<ParamCours&>(d);
         EXPECT_EQ(fenetre.Saisie(0)->text(), u"Zoologie"_s);
@@ -477,9 +479,9 @@ TEST_F(Inscription, AuteurDonneSesCoordonneesAuCours) {
     EXPECT_EQ(depart->ListeCours()->currentRow(), 1);
     EXPECT_EQ(G().CoursCourant, cours);
 
-    EXPECT_EQ(editeurs, QStringList{u"EditeurTRO"_s});
+    EXPECT_EQ(editeurs, QStringList{u"Titre du cours : Biologie"_s});
 
-    // Another author's course: its parameters are its author's alone; its screens open.
+    // Another author's course: its parameters are its author's alone; its lessons may be built.
     G().Fiche.CodeAuteur = u"ZZZ"_s;
     Clique(0);
     EXPECT_EQ(ouvertures, 1);

@@ -1,4 +1,4 @@
-#include "editors/IconesEditeur.h"
+#include "core/IconesOutils.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "regles/Messages.h"
+
+#include <QString>
+
+// The questions every editor asks the same way (the exercise editors and the module editor), in a
+// box titled with the editor's caption.
+
+// Before saving again a file that has a name: Oui replaces it, Non makes a derived file under a new
+// name, Annuler saves nothing.
+Reponse DemandeRemplacement(const QString& titre);
+
+// Before changes would be lost ("cet exercice", "ce module"): true when the author gives them up.
+bool AbandonConfirme(const QString& titre, const QString& quoi);
