@@ -8,6 +8,8 @@ namespace {
 template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
     EnregistreEditeur(prefixe, [](const TypeEcran& type, const OuvertureEcran& ouverture, QWidget* parent) {
         auto editeur = std::make_unique<Editeur>(type, parent);
+        // The module editor's "Tests en plein écran" box holds for the editor's own Tester too.
+        editeur->TestsPleinEcran(ouverture.pleinEcran);
         editeur->Demarre(ouverture.chemin);
         return std::unique_ptr<QDialog>(std::move(editeur));
     });

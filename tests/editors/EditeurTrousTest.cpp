@@ -68,8 +68,8 @@ protected:
         };
     }
 
-    std::unique_ptr<EditeurTrous> Ouvre(const QString& nom = {}) {
-        auto fenetre = CreeEditeur(*TypeDuPrefixe(u"TRO_"_s), OuvertureEcran{nom, false});
+    std::unique_ptr<EditeurTrous> Ouvre(const QString& nom = {}, bool pleinEcran = false) {
+        auto fenetre = CreeEditeur(*TypeDuPrefixe(u"TRO_"_s), OuvertureEcran{nom, pleinEcran});
         auto* editeur = qobject_cast<EditeurTrous*>(fenetre.get());
         EXPECT_NE(editeur, nullptr);
         fenetre.release();
@@ -253,7 +253,7 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     ASSERT_TRUE(EcritOctets(Chemin(u"cours/son/miaou.wav"_s), "RIFF"));
     ASSERT_TRUE(EcritOctets(Chemin(u"tampon/reste.txt"_s), "ancien"));
     ASSERT_TRUE(EcritOctets(Chemin(u"Ressources/aides.txt"_s), "[TRO_]Les trous|entre accolades.\r\n"));
-    auto e = Ouvre();
+    auto e = Ouvre({}, true); // as the module editor opens it with "Tests en plein écran" ticked
     Remplit(*e);
 
     choisisseurs->fichierChoisi = {Chemin(u"cours/son/miaou.wav"_s), u"miaou.wav"_s, 1};
@@ -282,11 +282,13 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     Tape(Ligne(*e, EditeurTrous::kConsigne), u"Complétez."_s);
     QString consigne;
     qsizetype trous = -1;
+    bool pleinEcran = false;
     G().services.ouvreurModal = [&](QDialog& fenetre) {
         ouvertes.append(QString::fromLatin1(fenetre.metaObject()->className()));
         if (auto* ecran = qobject_cast<ExoTrous*>(&fenetre)) {
             consigne = ecran->EtiqConsigne()->text();
             trous = ecran->SaisiesTrous().size();
+            pleinEcran = ecran->PleinEcran();
         }
         return int(QDialog::Rejected);
     };
@@ -294,6 +296,7 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     EXPECT_EQ(ouvertes, QStringList{u"ExoTrous"_s});
     EXPECT_EQ(consigne, u"Complétez."_s);
     EXPECT_EQ(trous, 1);
+    EXPECT_TRUE(pleinEcran);
     EXPECT_TRUE(Exercices().isEmpty()) << "nothing saved in the course";
     EXPECT_EQ(LitCleFichier(u"[EXERCICE]"_s, Chemin(u"tampon/ql4_temp.txt"_s)), u"Le {chat} dort."_s);
     EXPECT_TRUE(QFile::exists(Chemin(u"tampon/miaou.wav"_s)));
