@@ -80,7 +80,7 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
         return Va(MenuAuteur, EffetDepart::EnregistreAuteur, code);
     }
     case MenuAuteur:
-        // Until the module editor is there: the course's parameters, then its cloze screens.
+        // The module editor, on the course chosen in the list.
         if (!s.coursChoisi) {
             return Reste(s, QStringLiteral("Choisissez d'abord un cours ci-dessus"));
         }
