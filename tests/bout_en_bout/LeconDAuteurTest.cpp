@@ -57,8 +57,7 @@ protected:
 
     int Joue(QDialog& fenetre) override {
         fenetre.show();
-        fenetre.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        Active(fenetre);
         ouvertes.append(QString::fromLatin1(fenetre.metaObject()->className()));
         if (auto* parametres = qobject_cast<ParamCours*>(&fenetre)) {
             // A new course: its author gives the contact details first.
@@ -83,6 +82,13 @@ protected:
         return fenetre.result();
     }
 
+    // A window whose parent has the focus already counts as active for qWaitForWindowActive: the
+    // keyboard shortcuts need it to be the application's active window itself.
+    static void Active(QWidget& fenetre) {
+        fenetre.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }));
+    }
+
     // Two new cloze screens, the document, a title; saved, tried, closed.
     void ConstruitLaLecon(EditeurModules& f) {
         CliqueLigne(f.ListeExos(), Ligne(f.ListeExos(), u"Texte à trous"_s));
@@ -98,11 +104,12 @@ protected:
         QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         QTest::mouseClick(f.Saisie(0), Qt::LeftButton);
         TapeTexte(f.Saisie(0), kTitreModule);
-        QTest::mouseClick(f.Btn(EditeurModules::kEnregistrer), Qt::LeftButton);
+        Active(f); // back from the cloze editors
+        QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
         module = f.NomModule();
         granules = f.Granules();
-        QTest::mouseClick(f.Btn(EditeurModules::kTester), Qt::LeftButton);
-        f.close();
+        QTest::keyClick(&f, Qt::Key_F5);
+        QTest::keyClick(&f, Qt::Key_Escape);
     }
 
     static void Ecrit(EditeurTrous& e, const EcranAEcrire& ecran) {
@@ -112,7 +119,7 @@ protected:
         TapeTexte(titre, ecran.titre);
         texte->setFocus();
         TapeTexte(texte, ecran.texte);
-        QTest::mouseClick(e.Btn(EditeurTrous::kEnregistrer), Qt::LeftButton);
+        QTest::keyClick(&e, Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(e.Modifie()) << "enregistré";
         e.close();
     }
@@ -163,6 +170,11 @@ TEST_F(LeconDAuteur, DeLInscriptionDeLAuteurAuBilanDeLEleve) {
     EXPECT_EQ(ecransJoues, 2) << "the lesson tried from the module editor";
     EXPECT_EQ(documentsLus, 1);
     EXPECT_EQ(depart->Etat(), MenuAuteur);
+    // The signed-in author's try is recorded in the author's own file, like any lesson played.
+    const QStringList essais = Resultats();
+    ASSERT_EQ(essais.size(), 1);
+    EXPECT_TRUE(essais[0].contains(u"|[BAS]Grammaire|[MOD]"_s + kTitreModule + u"|"_s))
+        << essais[0].toStdString();
     ASSERT_FALSE(module.isEmpty());
 
     // The archive: the two screens, the document and the script, with the lesson's line.
@@ -183,7 +195,8 @@ TEST_F(LeconDAuteur, DeLInscriptionDeLAuteurAuBilanDeLEleve) {
     EXPECT_EQ(LitFichier(cours + u"mod/index.txt"_s).split(u"\r\n"_s, Qt::SkipEmptyParts),
               QStringList{module + u"||"_s + kTitreModule});
 
-    // A pupil plays it from the start window.
+    // A pupil plays it from the start window, active again as the window manager leaves it.
+    Active(*depart);
     Clique(3); // "Déconnexion"
     ASSERT_EQ(depart->Etat(), Accueil);
     InscritEleve(u"Léo Petit"_s);
