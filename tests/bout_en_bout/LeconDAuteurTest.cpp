@@ -65,7 +65,8 @@ protected:
             QTest::mouseClick(parametres->BtnOk(), Qt::LeftButton);
         } else if (auto* modules = qobject_cast<EditeurModules*>(&fenetre)) {
             ConstruitLaLecon(*modules);
-        } else if (auto* editeur = qobject_cast<EditeurTrous*>(&fenetre)) {
+        } else if (auto* editeur = qobject_cast<EditeurTrous*>(&fenetre);
+                   editeur && ecrits < kEcrans.size()) {
             Ecrit(*editeur, kEcrans[ecrits++]);
         } else if (auto* ecran = qobject_cast<ExoTrous*>(&fenetre)) {
             Remplit(*ecran, kEcrans[ecransJoues++ % kEcrans.size()]);
