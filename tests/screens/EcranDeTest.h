@@ -10,6 +10,7 @@
 #include "screens/ExoTrous.h"
 #include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
+#include "tests/support/BoutonsVisibles.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -122,17 +123,6 @@ protected:
     }
 
     QString Collecteur() const { return LitFichier(G().dossiers.Bilans + QStringLiteral("USR_lea.dat")); }
-
-    // The Btn captions that can be seen, in index order.
-    static QStringList BoutonsVisibles(const EcranExercice& ecran) {
-        QStringList visibles;
-        for (int i = 0; i < ecran.NombreBtn(); ++i) {
-            if (!ecran.Btn(i)->isHidden()) {
-                visibles.append(ecran.Btn(i)->text());
-            }
-        }
-        return visibles;
-    }
 
     // Cue files in the resources folder ("echec" gives "echec01.wav") and a media double that lets
     // the test watch them play, in `regard`.
