@@ -7,6 +7,7 @@
 #include "core/IconesOutils.h"
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
+#include "core/SuppressionFichier.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/ContenuModule.h"
 #include "modules/DossierTest.h"
@@ -737,16 +738,7 @@ void EditeurModules::SupprimeTitre() {
     }
     const QString fichier = titres_[ligne].fichier;
     const QString chemin = DossierCours("exo") + fichier;
-    if (!QFile::exists(chemin) ||
-        LesMessages().Affiche(IconeMessage::Question, windowTitle(),
-                              QStringLiteral("On supprime définitivement le fichier ?"),
-                              BoutonsMessage::OuiNon) != Reponse::Oui) {
-        return;
-    }
-    if (!QFile::remove(chemin)) {
-        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
-                              QStringLiteral("Le fichier n'a pas pu être supprimé :") + kFinLigne +
-                                  QDir::toNativeSeparators(chemin));
+    if (SupprimeApresQuestion(chemin, windowTitle()) != Suppression::Faite) {
         return;
     }
     titres_.removeAt(ligne);

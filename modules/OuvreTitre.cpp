@@ -3,6 +3,7 @@
 #include "core/Controles.h"
 #include "core/FenetreModale.h"
 #include "core/LanceurQt.h"
+#include "core/SuppressionFichier.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 
@@ -116,18 +117,11 @@ void OuvreTitre::Supprime() {
     }
     const QString chemin =
         QDir(G().CoursCourant).filePath(QStringLiteral("mod/") + titres_.lignes[ligne].fichier);
-    if (QFileInfo(chemin).isFile()) {
-        if (LesMessages().Affiche(IconeMessage::Question, windowTitle(),
-                                  QStringLiteral("On supprime définitivement le fichier ?"),
-                                  BoutonsMessage::OuiNon) != Reponse::Oui) {
-            return;
-        }
-        if (!QFile::remove(chemin)) {
-            LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
-                                  QStringLiteral("Le fichier n'a pas pu être supprimé :") + kFinLigne +
-                                      QDir::toNativeSeparators(chemin));
-            return;
-        }
+    const Suppression suppression = SupprimeApresQuestion(chemin, windowTitle());
+    if (suppression == Suppression::Refusee || suppression == Suppression::Echec) {
+        return;
+    }
+    if (suppression == Suppression::Faite) {
         titres_.lignes.removeAt(ligne);
         delete liste_->takeItem(ligne);
         SelectionBornee(*liste_, ligne);
