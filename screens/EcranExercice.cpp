@@ -346,3 +346,21 @@ void EcranExercice::AfficheClavier(bool visible) {
     clavier_->show();
     clavier_->raise();
 }
+
+IssueVerification EcranExercice::VerificationGlobale(int faux, bool passer, int restants,
+                                                     const std::function<void()>& passe,
+                                                     const std::function<void()>& reprend) {
+    for (int i = 0; i < faux; ++i) {
+        JoueCue(cue::Echec, true);
+    }
+    if (passer) {
+        passe();
+        return IssueVerification::Passe;
+    }
+    if (restants > 0) {
+        Commente(QStringLiteral("Il en reste %1 à trouver !").arg(restants));
+        reprend();
+        return IssueVerification::Continue;
+    }
+    return IssueVerification::Reussi;
+}

@@ -6,9 +6,11 @@
 #include "screens/CadreEcran.h"
 
 #include <QDialog>
+
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <functional>
 
 class ClavierEcran;
 class EtiquetteCliquable;
@@ -122,6 +124,12 @@ protected:
     QString Son(const QString& cue) const { return sons_.value(cue); }
     // Plays a cue picked at load (waiting for its end or not); nothing when the folder has none.
     void JoueCue(const QString& cue, bool attendre) const;
+    // The check of players that judge every placed element at once: the failure cue once per wrong
+    // one (waited for), then Passer shows the solution (passe), or "Il en reste N à trouver !" while
+    // some are left (reprend), or success.
+    IssueVerification VerificationGlobale(int faux, bool passer, int restants,
+                                          const std::function<void()>& passe,
+                                          const std::function<void()>& reprend);
     const QFont& PoliceDuTexte() const { return policeExercice_; }
 
     SuiviEcran suivi_;

@@ -258,23 +258,21 @@ bool ExoAssocie::eventFilter(QObject* objet, QEvent* evenement) {
 IssueVerification ExoAssocie::Verifie(bool passer) {
     const int faux = partie_->Verifie();
     Affiche();
-    for (int i = 0; i < faux; ++i) {
-        JoueCue(cue::Echec, true);
-    }
-    if (passer) {
-        partie_->Passe();
+    const IssueVerification issue = VerificationGlobale(
+        faux, passer, partie_->Restants(),
+        [this] {
+            partie_->Passe();
+            Affiche();
+        },
+        [this] {
+            partie_->Reprise();
+            Affiche();
+        });
+    if (issue == IssueVerification::Reussi) {
+        reussi_ = true;
         Affiche();
-        return IssueVerification::Passe;
     }
-    if (partie_->Restants() > 0) {
-        Commente(QStringLiteral("Il en reste %1 à trouver !").arg(partie_->Restants()));
-        partie_->Reprise();
-        Affiche();
-        return IssueVerification::Continue;
-    }
-    reussi_ = true;
-    Affiche();
-    return IssueVerification::Reussi;
+    return issue;
 }
 
 void ExoAssocie::CacheElementsMobiles() {

@@ -191,18 +191,11 @@ void ExoRelieTexte::Clique(int element) {
 IssueVerification ExoRelieTexte::Verifie(bool passer) {
     const int faux = partie_->Verifie();
     Affiche();
-    for (int i = 0; i < faux; ++i) {
-        JoueCue(cue::Echec, true);
-    }
-    if (passer) {
-        partie_->Passe();
-        Affiche();
-        return IssueVerification::Passe;
-    }
-    if (partie_->Restants() > 0) {
-        Commente(QStringLiteral("Il en reste %1 à trouver !").arg(partie_->Restants()));
-        MontreBouton(RoleBouton::Verifier, !exercice_.autocorrection && partie_->TousRelies());
-        return IssueVerification::Continue;
-    }
-    return IssueVerification::Reussi;
+    return VerificationGlobale(
+        faux, passer, partie_->Restants(),
+        [this] {
+            partie_->Passe();
+            Affiche();
+        },
+        [this] { MontreBouton(RoleBouton::Verifier, !exercice_.autocorrection && partie_->TousRelies()); });
 }
