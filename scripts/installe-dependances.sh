@@ -13,7 +13,7 @@ paquets=(
   libzip4 libsdl2-mixer-2.0-0
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   fonts-liberation zip unzip lame tzdata
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format ccache
 )
 paquets+=("$@")
 
