@@ -74,6 +74,12 @@ void EtiquetteCliquable::keyPressEvent(QKeyEvent* evenement) {
     switch (evenement->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (entreeALaFenetre_) {
+            evenement->ignore();
+            return;
+        }
+        Q_EMIT clique();
+        return;
     case Qt::Key_Space:
         Q_EMIT clique();
         return;

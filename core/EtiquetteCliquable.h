@@ -16,6 +16,9 @@ public:
     void AjusteATexte();
     // Underlines the letter of the caption that its keyboard shortcut uses (-1: none).
     void SouligneLettre(int index);
+    // Enter left to the window (a document closes on Enter whatever caption has the focus); Space
+    // still acts.
+    void LaisseEntreeALaFenetre() { entreeALaFenetre_ = true; }
 
 Q_SIGNALS:
     void clique();
@@ -33,5 +36,6 @@ private:
     void AppliqueCouleur();
     bool surlignee_ = false;
     bool marque_ = false; // the focus frame shows
+    bool entreeALaFenetre_ = false;
     int lettre_ = -1;
 };

@@ -46,6 +46,7 @@ LecteurTXT::LecteurTXT(QWidget* parent)
     apercu_->hide();
     texte_->hide();
     ecouter_->hide();
+    ecouter_->LaisseEntreeALaFenetre();
 
     auto* survol = new GroupeSurvol(*this);
     survol->Ajoute(suite_);

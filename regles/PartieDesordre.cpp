@@ -115,7 +115,8 @@ PartieDesordre::Effet PartieDesordre::Clique(int element) {
         essai.size() <= attendus_.size() && std::equal(essai.begin(), essai.end(), attendus_.begin());
     if (!debutJuste) {
         Erreur(essai, false);
-        if (exercice_.intrus.contains(e.texte)) {
+        // Only an intruder itself is struck out, never an answer whose text stands inside one.
+        if (e.intrus) {
             e.fige = true;
             e.aspect = AspectElement::Barre;
         }

@@ -1,6 +1,8 @@
 #include "regles/PartieDictee.h"
 
+#include "regles/Codec1252.h"
 #include "regles/Script.h"
+#include "regles/TexteUtil.h"
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +72,19 @@ bool PartieDictee::Complet() const {
                         [](const LettreDictee& l) { return l.montree == kPuce; });
 }
 
+bool CaractereTapable(QChar caractere) {
+    const QString simple = FormesTypographiquesSimples(QString(caractere));
+    const QByteArray code = VersCp1252(simple);
+    // "?" is what the codec writes for a character it has no code for.
+    const auto octet = code.isEmpty() ? 0 : static_cast<unsigned char>(code[0]);
+    return code.size() == 1 && octet >= 32 && octet != 0x7F && (code != "?" || simple == u"?");
+}
+
+bool MemeLettre(QChar tapee, QChar attendue) {
+    return tapee == attendue ||
+           FormesTypographiquesSimples(QString(tapee)) == FormesTypographiquesSimples(QString(attendue));
+}
+
 PartieDictee::Effet PartieDictee::Frappe(QChar caractere) {
     if (lettres_.isEmpty() || !lettres_[curseur_].Ouverte()) {
         return {};
@@ -78,7 +93,7 @@ PartieDictee::Effet PartieDictee::Frappe(QChar caractere) {
     l.montree = caractere;
     Effet effet{true};
     if (Mot().style == StyleDictee::Autovalidation) {
-        l.etat = caractere == l.attendue ? EtatLettre::Verte : EtatLettre::RougeFonce;
+        l.etat = MemeLettre(caractere, l.attendue) ? EtatLettre::Verte : EtatLettre::RougeFonce;
         effet.motJuste = VerifieMot(false).juste;
     }
     if (!effet.motJuste) {
@@ -110,7 +125,7 @@ PartieDictee::Verification PartieDictee::VerifieMot(bool passer) {
     bool juste = true;
     for (LettreDictee& l : lettres_) {
         tape += l.montree;
-        if (l.montree != l.attendue) {
+        if (!MemeLettre(l.montree, l.attendue)) {
             juste = false;
             if (passer) {
                 l.montree = l.attendue;

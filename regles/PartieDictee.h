@@ -23,6 +23,13 @@ struct MotDictee {
 // The words from [MOT00] up to the first empty one.
 QList<MotDictee> LitMotsDictee(const QString& texteFichier);
 
+// Whether a typed character goes into a box: any character with a Windows-1252 code from 32 up
+// (œ, € and the typographic apostrophe among them).
+bool CaractereTapable(QChar caractere);
+// A typed letter against the expected one: the typographic apostrophe and the non-breaking spaces
+// count as the plain ones, as in every typed answer.
+bool MemeLettre(QChar tapee, QChar attendue);
+
 enum class EtatLettre { Donnee, Noire, Verte, RougeFonce };
 
 struct LettreDictee {

@@ -70,7 +70,7 @@ QList<QPointF> DisposeReconstitution(const QList<JetonReconstitution>& jetons,
             y += pas;
         }
         coins.append({x, y});
-        x += std::round(l + 2);
+        x += l; // the text's own spaces are tokens: nothing is added between two tokens
     }
     return coins;
 }

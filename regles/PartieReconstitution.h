@@ -37,7 +37,8 @@ QList<JetonReconstitution> DecoupeReconstitution(const QString& texte);
 enum class AspectJeton { Normal, Masque, Apercu, Trouve, Corrige };
 
 // The tokens' top-left corners in canvas units from their widths: a line break goes down 1.3 line
-// steps, a token that would pass `droite` starts a new line, 2 units between tokens.
+// steps, a token that would pass `droite` starts a new line; tokens follow one another with nothing
+// in between (the text's spaces are tokens of their own).
 QList<QPointF> DisposeReconstitution(const QList<JetonReconstitution>& jetons,
                                      const std::function<double(int)>& largeur, double hauteur, double haut,
                                      double droite);

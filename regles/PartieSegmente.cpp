@@ -112,9 +112,10 @@ IssueVerification PartieSegmente::Verifie(bool passer,
         }
         l.verrou = true;
         l.texte = SansEspacesAutour(l.texte);
-        const qsizetype longueur = l.texte.size();
         qsizetype t = 0;
-        for (qsizetype s = 0; s < longueur && s < l.solution.size() && t < l.texte.size(); ++s) {
+        // Through the whole solution: a wrong space near the end of a line shorter than the
+        // solution (one space missing earlier) is still found.
+        for (qsizetype s = 0; s < l.solution.size() && t < l.texte.size(); ++s) {
             const QChar c = l.texte[t];
             if (c == l.solution[s]) {
                 if (c == kEspace) {

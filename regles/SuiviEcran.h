@@ -27,6 +27,12 @@ enum class IssueVerification {
     // Passer where the solution shows and the screen ends but adds nothing to the lesson (the
     // transformation screen): neither Passes nor its counters, and no error line.
     PasseSansBilan,
+    // A check in steps (one word of a dictation at a time): this step is done and Suite goes on to
+    // the next one; the screen ends after the last step's Suite.
+    EtapeReussie,
+    // Passer on one step: the step counts at once as a pass of the lesson, apart from the screen's
+    // tally; Suite goes on.
+    EtapePassee,
 };
 
 // The start of a screen's error line: "2024/03/05 Exercice à trous : Le titre : ". The kind is the

@@ -2,9 +2,12 @@
 
 #include "regles/Globales.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -54,6 +57,14 @@ QString FormesTypographiquesSimples(const QString& texte) {
     resultat.replace(QChar(u'\u00A0'), QChar(u' '));
     resultat.replace(QChar(u'\u202F'), QChar(u' '));
     return resultat;
+}
+
+void TrieTitres(QStringList& titres) {
+    QCollator ordre{QLocale(QLocale::French, QLocale::France)};
+    ordre.setNumericMode(true);
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(titres.begin(), titres.end(),
+                     [&](const QString& a, const QString& b) { return ordre.compare(a, b) < 0; });
 }
 
 QString MelangeBlocs(const QString& texte, int n) {

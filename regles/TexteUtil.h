@@ -15,6 +15,9 @@ QString FormesTypographiquesSimples(const QString& texte);
 QString MelangeBlocs(const QString& texte, int n);
 // The numbers premier to dernier, each on two digits, shuffled.
 QString OrdreAleatoire(int dernier, int premier);
+// Titles in the order a reader expects: letter case and accents aside, and numbers inside a title
+// compared as numbers ("Leçon 2" before "Leçon 10").
+void TrieTitres(QStringList& titres);
 int CompteCaractere(const QString& texte, QChar caractere);
 
 QString NomPolice(int numero);

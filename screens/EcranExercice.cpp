@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QFrame* Ligne(QWidget* parent, const QString& nom) {
@@ -75,11 +77,21 @@ void EcranExercice::Charge(const OuvertureEcran& ouverture) {
     ChargeExercice(ouverture.chemin);
     EcranInitialiser();
     if (EstVide()) {
-        LesMessages().Affiche(IconeMessage::Attention, windowTitle(), QStringLiteral("Exercice vide !"));
-        MontreBouton(RoleBouton::Suite, true);
+        EcranSansExercice(QStringLiteral("Exercice vide !"));
         return;
     }
     Demarre();
+    DonnePremierFocus();
+}
+
+void EcranExercice::EcranSansExercice(const QString& message) {
+    LesMessages().Affiche(IconeMessage::Attention, windowTitle(), message);
+    // Nothing to do but go on: the close box and Enter act as Suite, nothing is counted.
+    termine_ = true;
+    fige_ = true;
+    Icones_Actives(false);
+    MontreBouton(RoleBouton::Suite, true);
+    DonnePremierFocus();
 }
 
 void EcranExercice::DisposeEcran() {
@@ -96,6 +108,7 @@ void EcranExercice::DisposeEcran() {
 
     const QFont police = Police(QStringLiteral("Arial"), echelle_.Police(14));
     places_ = boutons_->Dispose(echelle_, police);
+    bandeHaut_ = places_.yLigneConsigne;
     etiqCommentaire_->setFont(police);
     etiqConsigne_->setFont(Police(QStringLiteral("Arial"), echelle_.Police(10)));
     ligneConsigne_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneConsigne), echelle_.X(970), 1);
@@ -119,8 +132,37 @@ void EcranExercice::ChargeExercice(const QString& chemin) {
 }
 
 void EcranExercice::DisposeConsigne() {
+    ConsigneDansBandeDuHaut();
+}
+
+void EcranExercice::AjusteConsigne(double largeur) {
+    etiqConsigne_->setWordWrap(false);
+    etiqConsigne_->adjustSize();
+    const int largeurMax = echelle_.X(15 + largeur) - echelle_.X(15);
+    if (etiqConsigne_->width() > largeurMax) {
+        etiqConsigne_->setWordWrap(true);
+        etiqConsigne_->resize(largeurMax, etiqConsigne_->heightForWidth(largeurMax));
+    }
+}
+
+void EcranExercice::ConsigneDansBandeDuHaut() {
+    double gaucheBoutons = 985;
+    for (const RoleBouton role :
+         {RoleBouton::Abandonner, RoleBouton::Passer, RoleBouton::Recommencer, RoleBouton::Repeter}) {
+        if (BtnDuRole(role) != nullptr) {
+            gaucheBoutons = std::min(gaucheBoutons, places_.boutons[static_cast<std::size_t>(role)].x());
+        }
+    }
+    AjusteConsigne(gaucheBoutons - 10 - 15);
     const double hauteur = echelle_.UnitesY(etiqConsigne_->height());
-    etiqConsigne_->move(echelle_.X(15), echelle_.Y((places_.yLigneConsigne - hauteur) / 2));
+    if (hauteur + 2 <= bandeHaut_) {
+        places_.yLigneConsigne = bandeHaut_;
+        etiqConsigne_->move(echelle_.X(15), echelle_.Y((bandeHaut_ - hauteur) / 2));
+    } else {
+        places_.yLigneConsigne = 2 + hauteur + 3;
+        etiqConsigne_->move(echelle_.X(15), echelle_.Y(2));
+    }
+    ligneConsigne_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneConsigne), echelle_.X(970), 1);
 }
 
 void EcranExercice::ConsigneSousLigneHaute() {
@@ -128,9 +170,10 @@ void EcranExercice::ConsigneSousLigneHaute() {
         ligneHaute_ = Ligne(this, QStringLiteral("LigneHaute"));
         ligneHaute_->show();
     }
-    ligneHaute_->setGeometry(echelle_.X(15), echelle_.Y(places_.yLigneConsigne), echelle_.X(970), 1);
-    etiqConsigne_->move(echelle_.X(15), echelle_.Y(places_.yLigneConsigne + 5));
-    const double y = places_.yLigneConsigne + 5 + echelle_.UnitesY(etiqConsigne_->height()) + 5;
+    ligneHaute_->setGeometry(echelle_.X(15), echelle_.Y(bandeHaut_), echelle_.X(970), 1);
+    AjusteConsigne(970);
+    etiqConsigne_->move(echelle_.X(15), echelle_.Y(bandeHaut_ + 5));
+    const double y = bandeHaut_ + 5 + echelle_.UnitesY(etiqConsigne_->height()) + 5;
     ligneConsigne_->setGeometry(echelle_.X(15), echelle_.Y(y), echelle_.X(970), 1);
 }
 
@@ -156,6 +199,7 @@ void EcranExercice::EcranInitialiser() {
     }
     fige_ = true;
     termine_ = false;
+    etapeFinie_ = false;
 }
 
 void EcranExercice::MontreBouton(RoleBouton role, bool visible) {
@@ -166,7 +210,7 @@ void EcranExercice::Icones_Actives(bool actif) {
     for (const RoleBouton role : {RoleBouton::Passer, RoleBouton::Abandonner, RoleBouton::Recommencer}) {
         MontreBouton(role, actif);
     }
-    MontreBouton(RoleBouton::Repeter, actif && tagSon_ != dossierExercice_);
+    MontreBouton(RoleBouton::Repeter, actif && !SonARepeter().isEmpty());
     MontreBouton(RoleBouton::Aide, actif && tagLien_ != dossierExercice_);
     IconesDuLecteur(actif);
 }
@@ -180,7 +224,7 @@ void EcranExercice::Clique(int index) {
         Verification(false);
         break;
     case RoleBouton::Suite:
-        done(QDialog::Accepted);
+        Suite();
         break;
     case RoleBouton::Abandonner:
         Abandonne();
@@ -195,10 +239,13 @@ void EcranExercice::Clique(int index) {
             // The text in memory, not the file again; the error line keeps what it holds.
             EcranInitialiser();
             Demarre();
+            DonnePremierFocus();
         }
         break;
     case RoleBouton::Repeter:
-        JoueSonEcran();
+        if (const QString son = SonARepeter(); !son.isEmpty()) {
+            LeMedia().JoueSon(son);
+        }
         break;
     case RoleBouton::Aide:
         Aide();
@@ -221,11 +268,12 @@ void EcranExercice::ActionCommencer(bool avecSon) {
     }
     fige_ = false;
     Icones_Actives(true);
+    DonnePremierFocus();
 }
 
 void EcranExercice::Verification(bool passer) {
     // A check waits for its cue sounds; nothing may start a second one meanwhile.
-    if (enVerification_ || termine_) {
+    if (enVerification_ || termine_ || etapeFinie_) {
         return;
     }
     enVerification_ = true;
@@ -239,7 +287,101 @@ void EcranExercice::Verification(bool passer) {
         fige_ = false;
         return;
     }
+    if (issue == IssueVerification::EtapeReussie || issue == IssueVerification::EtapePassee) {
+        FinEtape(issue);
+        return;
+    }
     FinEcran(issue);
+}
+
+void EcranExercice::EtapeReussie() {
+    if (!termine_ && !etapeFinie_) {
+        FinEtape(IssueVerification::EtapeReussie);
+    }
+}
+
+void EcranExercice::FinEtape(IssueVerification issue) {
+    if (issue == IssueVerification::EtapePassee) {
+        ++G().Bilan.Passes;
+    }
+    etapeFinie_ = true;
+    fige_ = true;
+    MontreBouton(RoleBouton::Verifier, false);
+    Icones_Actives(false);
+    MontreBouton(RoleBouton::Suite, true);
+}
+
+void EcranExercice::Suite() {
+    if (!etapeFinie_) {
+        done(QDialog::Accepted);
+        return;
+    }
+    etapeFinie_ = false;
+    MontreBouton(RoleBouton::Suite, false);
+    if (EtapeSuivante()) {
+        fige_ = false;
+        Icones_Actives(true);
+        DonnePremierFocus();
+        return;
+    }
+    // After the last step the screen ends and closes at once.
+    FinEcran(IssueVerification::Reussi);
+    done(QDialog::Accepted);
+}
+
+bool EcranExercice::CliqueSiVisible(RoleBouton role) {
+    const EtiquetteCliquable* bouton = BtnDuRole(role);
+    if (bouton == nullptr || bouton->isHidden() || !bouton->isEnabled()) {
+        return false;
+    }
+    for (int i = 0; i < NombreBtn(); ++i) {
+        if (Btn(i) == bouton) {
+            Clique(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString EcranExercice::SonARepeter() const {
+    return tagSon_ != dossierExercice_ ? tagSon_ : QString();
+}
+
+void EcranExercice::DonnePremierFocus() {
+    if (EtiquetteCliquable* commencer = BtnDuRole(RoleBouton::Commencer);
+        commencer && !commencer->isHidden()) {
+        commencer->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QWidget* actuel = focusWidget();
+    if (actuel != nullptr && actuel != this && !boutons_->Contient(actuel) && actuel->isVisibleTo(this) &&
+        !termine_) {
+        return; // the player has put the pupil on an element already
+    }
+    if (termine_) {
+        if (EtiquetteCliquable* suite = BtnDuRole(RoleBouton::Suite); suite && !suite->isHidden()) {
+            suite->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (QWidget* element = PremierElement()) {
+        element->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (!boutons_->Contient(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // No element takes the focus (the dictation's boxes): the window takes the keys itself.
+    setFocus(Qt::OtherFocusReason);
+}
+
+QRect EcranExercice::AireExercice() const {
+    const int haut = ligneConsigne_->geometry().bottom() + 1;
+    return {0, haut, width(), ligneBasse_->y() - haut};
 }
 
 void EcranExercice::EcranReussi() {
@@ -283,6 +425,11 @@ void EcranExercice::Aide() {
     // Only a document serves as help; any other file opens nothing, the use still counts.
     if (const TypeEcran* type = TypeDAide(tagLien_.mid(dossierExercice_.size()))) {
         if (auto lecteur = CreeLecteur(*type, OuvertureEcran{tagLien_, false}, this)) {
+            // Over the exercise, frame on frame (Qt would centre it on the client area, a title
+            // bar's height higher).
+            if (!pleinEcran_ && lecteur->size() == size()) {
+                lecteur->move(pos());
+            }
             OuvreModal(*lecteur);
         }
     }
@@ -325,6 +472,11 @@ void EcranExercice::keyPressEvent(QKeyEvent* evenement) {
 }
 
 bool EcranExercice::focusNextPrevChild(bool suivant) {
+    // The window activated with nothing focused yet: the pupil starts on the exercise.
+    if (focusWidget() == nullptr) {
+        DonnePremierFocus();
+        return true;
+    }
     return Tabulation(suivant) || QDialog::focusNextPrevChild(suivant);
 }
 

@@ -80,8 +80,13 @@ protected:
     virtual IssueVerification Verifie(bool passer) = 0;
     // The screen ends: hide what the pupil was moving about.
     virtual void CacheElementsMobiles() {}
-    // Where EtiqConsigne stands; by default centred in the band above LigneConsigne.
+    // Where EtiqConsigne stands; by default in the top band (ConsigneDansBandeDuHaut).
     virtual void DisposeConsigne();
+    // The instruction left of the top captions, centred in the band above LigneConsigne; a long one
+    // wraps to a second line and LigneConsigne goes down to make room (Places() says where).
+    void ConsigneDansBandeDuHaut();
+    // The instruction at its natural size, wrapped to lines no wider than `largeur` canvas units.
+    void AjusteConsigne(double largeur);
     // The instruction under a rule drawn 5 below the top row (LigneHaute), and LigneConsigne 5 under
     // the instruction: the screens whose top band holds something else (a colour chooser).
     void ConsigneSousLigneHaute();
@@ -105,6 +110,14 @@ protected:
     virtual bool AidesGardeesAuRecommencer() const { return false; }
     // Whether Commencer plays the screen sound (some players leave it to their own caption).
     virtual bool SonAuCommencer() const { return true; }
+    // The sound Répéter plays and whether it shows: by default the screen's [SON]; "" for none.
+    virtual QString SonARepeter() const;
+    // A check in steps: Suite after a step presents the next one (true) or, after the last, the frame
+    // ends the screen as finished and closes it (false).
+    virtual bool EtapeSuivante() { return false; }
+    // The widget the pupil starts on when neither Commencer nor the player names one: nullptr lets
+    // the frame take the first element of the window's focus chain that is not a caption.
+    virtual QWidget* PremierElement() { return nullptr; }
 
     // --- Services of the frame ---
     // Commencer's action (also what a player does when it starts at once); a player whose sound
@@ -115,6 +128,19 @@ protected:
     void EcranReussi();
     // Vérifier's action, for a player that checks on a key of its own (Enter in its entry).
     void ActionVerifier() { Verification(false); }
+    // Nothing to do on this screen ("Exercice vide !", or the player's own reason): the message,
+    // then Suite alone; Enter and the close box go on, nothing is counted.
+    void EcranSansExercice(const QString& message);
+    // A gesture has finished one step of a check in steps (a word right as its last letter is typed).
+    void EtapeReussie();
+    // Clicks the caption of that role when it shows (Enter on a screen in steps); false otherwise.
+    bool CliqueSiVisible(RoleBouton role);
+    // The first focus: Commencer when it shows, else the player's first element, never a caption
+    // that checks or ends (Space there would check early or ask to leave).
+    void DonnePremierFocus();
+    // Where the exercise's elements stand, in pixels: between the rule under the top captions and
+    // the rule over the bottom row. Nothing of the exercise goes over the captions.
+    QRect AireExercice() const;
     void Icones_Actives(bool actif);
     void MontreBouton(RoleBouton role, bool visible);
     // Shows the on-screen keyboard (built the first time) when the installation asks for it.
@@ -147,6 +173,8 @@ private:
     void Clique(int index);
     void Verification(bool passer);
     void FinEcran(IssueVerification issue);
+    void FinEtape(IssueVerification issue);
+    void Suite();
     void Abandonne();
     void Aide();
 
@@ -167,7 +195,9 @@ private:
     bool fige_ = true;
     bool termine_ = false;
     bool enVerification_ = false;
+    bool etapeFinie_ = false; // a step of a check in steps is done: Suite goes on
     Echelle echelle_{kTailleEcran, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height()};
     PlacesCadre places_;
+    double bandeHaut_ = 0; // LigneConsigne as the captions alone place it
     QFont policeExercice_;
 };

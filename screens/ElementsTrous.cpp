@@ -36,6 +36,9 @@ Couleurs CouleursDe(EtatTrou etat) {
     return {Rouge, Blanc};
 }
 
+// QLineEdit's own room left and right of its text.
+constexpr int kMargeInterne = 2;
+
 bool EstVerrouille(EtatTrou etat) {
     return etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Faux ||
            etat == EtatTrou::Resolu;
@@ -73,6 +76,10 @@ void SaisieTrou::AppliqueEtat(EtatTrou etat, bool saisieLibre, bool pointeur) {
     }
     const bool horsOrdre = etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Resolu;
     setFocusPolicy(horsOrdre ? Qt::NoFocus : Qt::StrongFocus);
+    // A found, shown or solved word reads as part of the text: no room around it (the line edit's own
+    // margin of 2 pixels taken back), so that « lune, » shows no gap before its comma.
+    const int marge = horsOrdre ? -kMargeInterne : 0;
+    setTextMargins(marge, 0, marge, 0);
     if (pointeur != pointeur_) {
         pointeur_ = pointeur;
         if (pointeur) {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -41,6 +43,27 @@ QString Riche(const QString& item) {
 void PointeLePremier(QListWidget& liste) {
     if (liste.currentRow() < 0 && liste.count() > 0) {
         liste.setCurrentRow(0);
+    }
+}
+
+// The lines of a list, changed only where they differ, so that a keyboard user stays on the line
+// where they were after each gesture (the nearest one when the list got shorter).
+void RemplitEnGardantLaPlace(QListWidget& liste, const QStringList& lignes) {
+    const int ligne = liste.currentRow();
+    while (liste.count() > lignes.size()) {
+        delete liste.takeItem(liste.count() - 1);
+    }
+    for (int i = 0; i < lignes.size(); ++i) {
+        if (i < liste.count()) {
+            if (liste.item(i)->text() != lignes[i]) {
+                liste.item(i)->setText(lignes[i]);
+            }
+        } else {
+            liste.addItem(lignes[i]);
+        }
+    }
+    if (ligne >= 0 && liste.count() > 0) {
+        liste.setCurrentRow(std::min(ligne, liste.count() - 1));
     }
 }
 
@@ -193,8 +216,9 @@ void ExoAssocie::Affiche() {
         for (const EntreeListe& entree : entrees) {
             lignes.append(entree.Affichage());
         }
-        liste.clear();
-        liste.addItems(lignes);
+        RemplitEnGardantLaPlace(liste, lignes);
+        // An empty list has nothing to take back: no Tab stop where nothing would show the focus.
+        liste.setFocusPolicy(lignes.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
         if (liste.hasFocus()) {
             PointeLePremier(liste);
         }

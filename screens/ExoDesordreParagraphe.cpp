@@ -5,9 +5,11 @@
 #include "regles/Globales.h"
 #include "screens/ElementActivable.h"
 
+#include "screens/AireDefilante.h"
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+
 #include <QScrollArea>
 
 #include <cmath>
@@ -50,16 +52,11 @@ QString Description(EtatCase etat, int slot) {
 } // namespace
 
 ExoDesordreParagraphe::ExoDesordreParagraphe(const TypeEcran& type, QWidget* parent)
-    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), colonne_(new QScrollArea(this)),
+    : EcranExercice(type, BoutonsStandard(), {cue::Echec}, parent), colonne_(new AireDefilante(this)),
       contenu_(new QWidget(colonne_)) {
     setObjectName(QStringLiteral("ExoDesordreParagraphe"));
     colonne_->setObjectName(QStringLiteral("Colonne"));
-    colonne_->setFrameShape(QFrame::NoFrame);
-    colonne_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    colonne_->setFocusPolicy(Qt::NoFocus);
-    colonne_->viewport()->setAutoFillBackground(false);
-    contenu_->setAutoFillBackground(false);
-    colonne_->setWidget(contenu_);
+    colonne_->Porte(contenu_);
 }
 
 ExoDesordreParagraphe::~ExoDesordreParagraphe() = default;
@@ -71,10 +68,8 @@ void ExoDesordreParagraphe::ChargeModele(const QString& texteFichier) {
 
 void ExoDesordreParagraphe::DisposeConsigne() {
     // On the top button row, at the frame's size 14.
-    const Echelle& e = LEchelle();
-    EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), e.Police(14)));
-    EtiqConsigne()->adjustSize();
-    EtiqConsigne()->move(e.X(15), e.Y(5));
+    EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), LEchelle().Police(14)));
+    ConsigneDansBandeDuHaut();
 }
 
 bool ExoDesordreParagraphe::EstVide() const {
@@ -92,9 +87,7 @@ void ExoDesordreParagraphe::Demarre() {
     partie_ = std::make_unique<PartieParagraphes>(exercice_, suivi_);
     partie_->Prepare();
     if (partie_->RienAOrdonner()) {
-        LesMessages().Affiche(IconeMessage::Attention, windowTitle(),
-                              QStringLiteral("Rien à remettre en ordre dans ce texte"));
-        MontreBouton(RoleBouton::Suite, true);
+        EcranSansExercice(QStringLiteral("Rien à remettre en ordre dans ce texte"));
         return;
     }
     // The slots share the band between the two rules, 10 apart, each at least one line high: a text
@@ -149,13 +142,6 @@ void ExoDesordreParagraphe::Affiche() {
     }
 }
 
-void ExoDesordreParagraphe::JoueEchec(bool attendre) {
-    const QString son = Son(cue::Echec);
-    if (!son.isEmpty()) {
-        LeMedia().JoueCue(son, attendre);
-    }
-}
-
 void ExoDesordreParagraphe::Clique(int slot) {
     if (Fige() || !partie_) {
         return;
@@ -166,7 +152,7 @@ void ExoDesordreParagraphe::Clique(int slot) {
     }
     Affiche();
     if (effet.erreur) {
-        JoueEchec(false);
+        JoueCue(cue::Echec, false);
     }
     if (effet.reussi) {
         EcranReussi();
@@ -180,10 +166,11 @@ void ExoDesordreParagraphe::Clique(int slot) {
 IssueVerification ExoDesordreParagraphe::Verifie(bool passer) {
     bool erreur = false;
     const IssueVerification issue = partie_->Verifie(passer, erreur);
-    if (erreur) {
-        JoueEchec(true);
-    }
+    // The slots show the check's colours while the failure cue sounds.
     Affiche();
+    if (erreur) {
+        JoueCue(cue::Echec, true);
+    }
     if (issue == IssueVerification::Continue) {
         // Vérifier stays until the next click says whether the column may be checked again.
         MontreBouton(RoleBouton::Verifier, true);

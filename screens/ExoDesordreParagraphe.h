@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regles/PartieParagraphes.h"
+#include "screens/AireDefilante.h"
 #include "screens/EcranExercice.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class ElementActivable;
-class QScrollArea;
 
 // The paragraphs-in-order screen: the paragraphs of a text shuffled in a column of slots, brought
 // up one by one from the top. The rules are PartieParagraphes'; this window stacks the slots,
@@ -36,11 +36,10 @@ protected:
 private:
     void Clique(int slot);
     void Affiche();
-    void JoueEchec(bool attendre);
 
     ExerciceParagraphes exercice_;
     std::unique_ptr<PartieParagraphes> partie_;
-    QScrollArea* colonne_;
+    AireDefilante* colonne_;
     QWidget* contenu_;
     QList<ElementActivable*> cases_;
 };

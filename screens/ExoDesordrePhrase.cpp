@@ -115,7 +115,7 @@ void ExoDesordrePhrase::ChargeModele(const QString& texteFichier) {
 void ExoDesordrePhrase::DisposeConsigne() {
     const Echelle& e = LEchelle();
     EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), e.Police(14)));
-    EtiqConsigne()->adjustSize();
+    AjusteConsigne(970);
     EtiqConsigne()->move(e.X(15), e.Y(Places().yLigneConsigne + 5));
 }
 
@@ -222,13 +222,6 @@ void ExoDesordrePhrase::Affiche() {
     zone_->OrdreClavier(ordre);
 }
 
-void ExoDesordrePhrase::JoueEchec(bool attendre) {
-    const QString son = Son(cue::Echec);
-    if (!son.isEmpty()) {
-        LeMedia().JoueCue(son, attendre);
-    }
-}
-
 void ExoDesordrePhrase::Clique(int element) {
     if (Fige() || !partie_) {
         return;
@@ -243,7 +236,7 @@ void ExoDesordrePhrase::Clique(int element) {
     }
     Affiche();
     if (effet.erreur) {
-        JoueEchec(false);
+        JoueCue(cue::Echec, false);
     }
     if (effet.reussi) {
         commenter_->setText(partie_->CommentaireFinal());
@@ -256,7 +249,7 @@ IssueVerification ExoDesordrePhrase::Verifie(bool passer) {
     const PartieDesordre::Resultat resultat = partie_->Verifie();
     Affiche();
     if (resultat == PartieDesordre::Resultat::Faux) {
-        JoueEchec(true);
+        JoueCue(cue::Echec, true);
     }
     if (resultat == PartieDesordre::Resultat::Juste) {
         commenter_->setText(partie_->CommentaireFinal());

@@ -42,7 +42,6 @@ protected:
 private:
     void Clique(int element);
     void Affiche();
-    void JoueEchec(bool attendre);
     double Largeur(int element) const;
     int Nombre() const;
 

@@ -19,11 +19,11 @@ namespace {
 QList<DefinitionBouton> BoutonsDictee() {
     return {
         {QString(), RoleBouton::Commencer},
-        {QStringLiteral("Vérifier"), RoleBouton::Autre},
-        {QStringLiteral("Suite"), RoleBouton::Autre},
+        {QStringLiteral("Vérifier"), RoleBouton::Verifier},
+        {QStringLiteral("Suite"), RoleBouton::Suite},
         {QStringLiteral("Abandonner"), RoleBouton::Abandonner},
-        {QStringLiteral("Passer"), RoleBouton::Autre},
-        {QStringLiteral("Ecouter"), RoleBouton::Autre},
+        {QStringLiteral("Passer"), RoleBouton::Passer},
+        {QStringLiteral("Ecouter"), RoleBouton::Repeter},
         {QString(), RoleBouton::Recommencer},
         {QStringLiteral("Aide"), RoleBouton::Aide},
     };
@@ -85,7 +85,6 @@ void ExoDicteeMots::ChargeModele(const QString& texteFichier) {
 
 void ExoDicteeMots::DisposeConsigne() {
     EtiqConsigne()->setFont(Police(QStringLiteral("Arial"), LEchelle().Police(14)));
-    EtiqConsigne()->adjustSize();
     EcranExercice::DisposeConsigne();
 }
 
@@ -105,15 +104,16 @@ void ExoDicteeMots::Demarre() {
     partie_ = std::make_unique<PartieDictee>(mots_, suivi_);
     // No Commencer: the first word is presented at once.
     ActionCommencer(false);
+}
+
+void ExoDicteeMots::Commence() {
     partie_->Presente(0);
     MontreMot();
 }
 
-void ExoDicteeMots::JoueMot() {
-    const QString son = partie_->Mot().son;
-    if (EstNomSimple(son)) {
-        LeMedia().JoueSon(DossierExercice() + son);
-    }
+QString ExoDicteeMots::SonARepeter() const {
+    const QString son = partie_ ? partie_->Mot().son : QString();
+    return EstNomSimple(son) ? DossierExercice() + son : QString();
 }
 
 void ExoDicteeMots::MontreMot() {
@@ -143,12 +143,11 @@ void ExoDicteeMots::MontreMot() {
         });
         boites_.append(boite);
     }
-    JoueMot();
+    if (const QString son = SonARepeter(); !son.isEmpty()) {
+        LeMedia().JoueSon(son);
+    }
     Affiche();
-    Icones_Actives(true);
-    Btn(kVerifier)->hide();
-    Btn(kSuite)->hide();
-    setFocus();
+    MontreBouton(RoleBouton::Verifier, false);
 }
 
 void ExoDicteeMots::Affiche() {
@@ -164,12 +163,17 @@ void ExoDicteeMots::Affiche() {
 }
 
 void ExoDicteeMots::IconesDuLecteur(bool actif) {
-    // Abandonner stays; Passer and Ecouter are offered only while the word is in play.
+    if (!partie_) {
+        return; // an empty screen offers Suite alone
+    }
+    // Abandonner stays; Passer, Ecouter and Aide show but act only while the word is in play.
     MontreBouton(RoleBouton::Abandonner, true);
-    Btn(kPasser)->setVisible(true);
-    Btn(kPasser)->setEnabled(actif);
-    Btn(kEcouter)->setVisible(partie_ && EstNomSimple(partie_->Mot().son));
-    Btn(kEcouter)->setEnabled(actif);
+    MontreBouton(RoleBouton::Passer, true);
+    MontreBouton(RoleBouton::Repeter, !SonARepeter().isEmpty());
+    MontreBouton(RoleBouton::Aide, TagLien() != DossierExercice());
+    for (const RoleBouton role : {RoleBouton::Passer, RoleBouton::Repeter, RoleBouton::Aide}) {
+        BtnDuRole(role)->setEnabled(actif);
+    }
     AfficheClavier(actif);
     RelieClavier();
 }
@@ -188,7 +192,7 @@ void ExoDicteeMots::RelieClavier() {
 }
 
 void ExoDicteeMots::Raz() {
-    if (!partie_ || Fige() || !Btn(kSuite)->isHidden()) {
+    if (!partie_ || Fige()) {
         return;
     }
     partie_->Presente(partie_->Numero());
@@ -196,116 +200,64 @@ void ExoDicteeMots::Raz() {
 }
 
 void ExoDicteeMots::Tape(QChar caractere) {
-    if (!partie_ || Fige() || !Btn(kSuite)->isHidden()) {
+    if (!partie_ || Fige()) {
         return;
     }
     const PartieDictee::Effet effet = partie_->Frappe(caractere);
     Affiche();
     if (partie_->Mot().style == StyleDictee::Dictee) {
-        Btn(kVerifier)->setVisible(partie_->Complet());
+        MontreBouton(RoleBouton::Verifier, partie_->Complet());
     } else if (effet.motJuste) {
         JoueCue(cue::Reussi, true);
-        MotJuste();
+        EtapeReussie();
     }
 }
 
-void ExoDicteeMots::MotJuste() {
-    Btn(kSuite)->show();
-    Icones_Actives(false);
+void ExoDicteeMots::MontrePoubelle() {
+    poubelle_->clear();
+    poubelle_->addItems(partie_->Poubelle());
+    poubelle_->show();
 }
 
-void ExoDicteeMots::VerifieLeMot() {
-    Btn(kVerifier)->hide();
-    const PartieDictee::Verification v = partie_->VerifieMot(false);
+IssueVerification ExoDicteeMots::Verifie(bool passer) {
+    const PartieDictee::Verification v = partie_->VerifieMot(passer);
     Affiche();
+    if (v.erreur) {
+        MontrePoubelle();
+    }
+    if (passer) {
+        JoueCue(v.juste ? cue::Reussi : cue::Echec, true);
+        return IssueVerification::EtapePassee;
+    }
     if (v.juste) {
         JoueCue(cue::Reussi, true);
-        MotJuste();
-        return;
+        return IssueVerification::EtapeReussie;
     }
     if (v.erreur) {
-        poubelle_->clear();
-        poubelle_->addItems(partie_->Poubelle());
-        poubelle_->show();
         JoueCue(cue::Echec, true);
     }
     partie_->ReprendApresErreur();
     Affiche();
-    Icones_Actives(true);
-}
-
-void ExoDicteeMots::PasseLeMot() {
-    if (!Confirme(Confirmation::Passer, PleinEcran())) {
-        return;
-    }
-    Btn(kVerifier)->hide();
-    const PartieDictee::Verification v = partie_->VerifieMot(true);
-    Affiche();
-    if (v.erreur) {
-        poubelle_->clear();
-        poubelle_->addItems(partie_->Poubelle());
-        poubelle_->show();
-    }
-    JoueCue(v.juste ? cue::Reussi : cue::Echec, true);
-    ++G().Bilan.Passes;
-    Btn(kSuite)->show();
-}
-
-void ExoDicteeMots::MotSuivant() {
-    Btn(kSuite)->hide();
-    if (partie_->Suivant()) {
-        MontreMot();
-        return;
-    }
-    partie_->Termine();
-    EcranReussi();
-    done(QDialog::Accepted);
-}
-
-void ExoDicteeMots::CliqueAutre(int index) {
-    if (!partie_) {
-        return;
-    }
-    switch (index) {
-    case kVerifier:
-        VerifieLeMot();
-        break;
-    case kSuite:
-        MotSuivant();
-        break;
-    case kPasser:
-        if (Btn(kPasser)->isEnabled() && Btn(kSuite)->isHidden()) {
-            PasseLeMot();
-        }
-        break;
-    case kEcouter:
-        JoueMot();
-        break;
-    default:
-        break;
-    }
-}
-
-IssueVerification ExoDicteeMots::Verifie(bool /*passer*/) {
-    // Every word is checked by its own captions; the frame's check is not used.
     return IssueVerification::Continue;
 }
 
+bool ExoDicteeMots::EtapeSuivante() {
+    if (partie_->Suivant()) {
+        MontreMot();
+        return true;
+    }
+    partie_->Termine();
+    return false;
+}
+
 void ExoDicteeMots::ToucheEntree() {
-    if (!partie_) {
-        return;
-    }
-    if (!Btn(kVerifier)->isHidden()) {
-        VerifieLeMot();
-    }
-    if (!Btn(kSuite)->isHidden()) {
-        MotSuivant();
-    }
+    CliqueSiVisible(RoleBouton::Verifier);
+    CliqueSiVisible(RoleBouton::Suite);
 }
 
 void ExoDicteeMots::keyPressEvent(QKeyEvent* evenement) {
     const bool sansModificateur = !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!partie_ || Fige() || !Btn(kSuite)->isHidden() || !sansModificateur) {
+    if (!partie_ || Fige() || !sansModificateur) {
         EcranExercice::keyPressEvent(evenement);
         return;
     }
@@ -314,8 +266,7 @@ void ExoDicteeMots::keyPressEvent(QKeyEvent* evenement) {
         partie_->Deplace(-1);
     } else if (evenement->key() == Qt::Key_Right) {
         partie_->Deplace(1);
-    } else if (texte.size() == 1 && texte[0].unicode() >= 32 && texte[0].unicode() <= 255 &&
-               evenement->key() != Qt::Key_Escape) {
+    } else if (texte.size() == 1 && evenement->key() != Qt::Key_Escape && CaractereTapable(texte[0])) {
         Tape(texte[0]);
     } else {
         EcranExercice::keyPressEvent(evenement);

@@ -16,7 +16,7 @@ class QListWidget;
 class ExoDicteeMots : public EcranExercice {
     Q_OBJECT
 public:
-    // Its own captions: Vérifier, Suite (the next word), Passer (this word) and Ecouter.
+    // Ecouter plays the current word (the place and shortcut of Répéter).
     enum : int { kVerifier = 1, kSuite = 2, kPasser = 4, kEcouter = 5 };
 
     explicit ExoDicteeMots(const TypeEcran& type, QWidget* parent = nullptr);
@@ -31,11 +31,15 @@ protected:
     bool EstVide() const override;
     void VideEcran() override;
     void Demarre() override;
-    void Commence() override {}
+    void Commence() override;
+    // One word at a time: a check in steps, each word's Suite presenting the next one.
     IssueVerification Verifie(bool passer) override;
+    bool EtapeSuivante() override;
+    QString SonARepeter() const override;
+    // The keys go to the window, which types into the cursor box.
+    QWidget* PremierElement() override { return this; }
     void DisposeConsigne() override;
     void IconesDuLecteur(bool actif) override;
-    void CliqueAutre(int index) override;
     void ToucheEntree() override;
     void keyPressEvent(QKeyEvent* evenement) override;
     // The panel's keys type into the boxes; its backspace, "raz", presents the word again.
@@ -46,11 +50,7 @@ private:
     // The current word's boxes, its sound played.
     void MontreMot();
     void Affiche();
-    void VerifieLeMot();
-    void MotSuivant();
-    void PasseLeMot();
-    void MotJuste();
-    void JoueMot();
+    void MontrePoubelle();
     // A character typed, from the physical keyboard or the panel.
     void Tape(QChar caractere);
     void Raz();

@@ -4,6 +4,8 @@
 #include "core/EtiquetteCliquable.h"
 #include "media/Cues.h"
 #include "regles/Globales.h"
+#include "regles/TexteUtil.h"
+#include "screens/AireDefilante.h"
 #include "screens/CouleursPlacement.h"
 #include "screens/ZoneElements.h"
 
@@ -106,24 +108,17 @@ private:
 };
 
 ExoReconstitution::ExoReconstitution(const TypeEcran& type, QWidget* parent)
-    : EcranExercice(type, BoutonsReconstitution(), {cue::Echec}, parent), defilement_(new QScrollArea(this)),
-      zone_(new ZoneElements(defilement_)), poubelle_(new QListWidget(this)), nombreFlash_(new QLabel(this)),
+    : EcranExercice(type, BoutonsReconstitution(), {cue::Echec}, parent),
+      defilement_(new AireDefilante(this)), zone_(new ZoneElements(defilement_)),
+      poubelle_(new QListWidget(this)), nombreFlash_(new QLabel(this)),
       invite_(new QLabel(QStringLiteral("Saisissez un mot du texte :"), this)), saisie_(new QLineEdit(this)),
       compteARebours_(new QLabel(this)), minuterie_(new QTimer(this)), rebours_(new QTimer(this)),
       libelles_(std::make_unique<Libelles>()) {
     setObjectName(QStringLiteral("ExoReconstitution"));
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
-    defilement_->setFrameShape(QFrame::NoFrame);
-    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    defilement_->setWidget(zone_);
-    defilement_->setFocusPolicy(Qt::NoFocus);
-    defilement_->viewport()->setAutoFillBackground(false);
-    zone_->setAutoFillBackground(false);
+    defilement_->Porte(zone_);
+    defilement_->Suit(*zone_);
     zone_->setAccessibleName(QStringLiteral("Texte"));
-    connect(zone_, &ZoneElements::courantChange, this, [this](int i) {
-        const QRect rect = zone_->Rect(i);
-        defilement_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 2, rect.height());
-    });
 
     poubelle_->setObjectName(QStringLiteral("Liste_Poubelle"));
     poubelle_->setAccessibleName(QStringLiteral("Mots qui ne sont pas dans le texte"));
@@ -249,14 +244,14 @@ void ExoReconstitution::PlaceMots(bool montrer) {
     const Echelle& e = LEchelle();
     const int haut = defilement_->y();
     const QList<QPointF> places = DisposeReconstitution(
-        jetons, [&](int i) { return e.UnitesX(zone_->Largeur(i)); }, e.UnitesY(zone_->Hauteur()),
+        jetons, [&](int i) { return e.UnitesX(zone_->Avance(i)); }, e.UnitesY(zone_->Hauteur()),
         e.UnitesY(LigneConsigne()->y()) + 5, droiteTexte_);
     QList<QPoint> coins;
     coins.reserve(places.size());
     for (const QPointF& place : places) {
         coins.append({e.X(place.x()), e.Y(place.y()) - haut});
     }
-    zone_->Place(coins);
+    zone_->PlaceTextes(coins);
     for (int i = 0; i < jetons.size(); ++i) {
         const AspectJeton aspect = partie_->Aspect(i, montrer);
         const bool espace = jetons[i].genre == JetonReconstitution::Genre::Saut || jetons[i].texte == u" ";
@@ -291,19 +286,20 @@ IssueVerification ExoReconstitution::Verifie(bool passer) {
 
 void ExoReconstitution::ToucheEntree() {
     if (Termine()) {
-        accept();
+        CliqueSiVisible(RoleBouton::Suite);
     } else if (!Fige() && !saisie_->text().isEmpty()) {
         ActionVerifier();
     }
 }
 
 bool ExoReconstitution::eventFilter(QObject* objet, QEvent* evenement) {
-    // A space or a hyphen after a word places it, as Enter does.
+    // A space after a word places it, as Enter does. A hyphen or an apostrophe may stand inside a
+    // word (« A-t-elle », « aujourd'hui »): it goes on with the word being typed.
     if (objet == saisie_ && evenement->type() == QEvent::KeyPress && !saisie_->text().isEmpty() && !Fige()) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->modifiers() == Qt::NoModifier || touche->modifiers() == Qt::ShiftModifier ||
             touche->modifiers() == Qt::KeypadModifier) {
-            if (touche->text() == u" " || touche->text() == u"-") {
+            if (FormesTypographiquesSimples(touche->text()) == u" ") {
                 ActionVerifier();
                 return true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regles/PartieReconstitution.h"
+#include "screens/AireDefilante.h"
 #include "screens/EcranExercice.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QScrollArea;
 class QTimer;
 class ZoneElements;
 
@@ -66,7 +66,7 @@ private:
     void FinApercu();
 
     std::unique_ptr<PartieReconstitution> partie_;
-    QScrollArea* defilement_;
+    AireDefilante* defilement_;
     ZoneElements* zone_;
     QListWidget* poubelle_;
     QLabel* nombreFlash_;

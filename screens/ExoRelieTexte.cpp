@@ -2,8 +2,10 @@
 
 #include "media/Cues.h"
 #include "regles/Globales.h"
+#include "screens/AireDefilante.h"
 #include "screens/ZoneElements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,9 +70,11 @@ QString Etat(AspectRelie aspect, bool selectionne, const QString& partenaire) {
 
 ExoRelieTexte::ExoRelieTexte(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsStandard(), {cue::Echec, cue::Annule}, parent),
-      zone_(new ZoneElements(this)) {
+      aire_(new AireDefilante(this)), zone_(new ZoneElements(aire_)) {
     setObjectName(QStringLiteral("ExoRelieTexte"));
-    zone_->setAutoFillBackground(false);
+    aire_->setObjectName(QStringLiteral("AireRelie"));
+    aire_->Porte(zone_);
+    aire_->Suit(*zone_);
     connect(zone_, &ZoneElements::clique, this, &ExoRelieTexte::Clique);
 }
 
@@ -112,7 +116,7 @@ void ExoRelieTexte::Demarre() {
         textes.append(paire.droite);
     }
     zone_->Prepare(textes, PoliceDuTexte());
-    zone_->move(0, 0);
+    aire_->setGeometry(AireExercice());
     places_.fill({}, 2 * Nombre());
     if (!exercice_.montrer) {
         ActionCommencer();
@@ -132,7 +136,10 @@ void ExoRelieTexte::Affiche() {
     const Echelle& e = LEchelle();
     const int n = Nombre();
     const double h = e.UnitesY(zone_->Hauteur());
-    const double haut = (kHauteurCanevas - (h * n + 5 * (n - 1))) / 2;
+    // Centred on the canvas when the rows fit between the rules; from the top of the area, scrolled,
+    // when they do not.
+    const double hautAire = e.UnitesY(aire_->y());
+    const double haut = std::max(hautAire + 5, (kHauteurCanevas - (h * n + 5 * (n - 1))) / 2);
     QList<QPoint> coins(2 * n);
     QList<int> ordre;
     ordre.reserve(2 * n);
@@ -146,7 +153,8 @@ void ExoRelieTexte::Affiche() {
             const bool gauche = cote == Cote::Gauche;
             const double largeur = e.UnitesX(zone_->Largeur(i));
             places_[i] = {gauche ? 500 - ecart - largeur : 500 + ecart, y};
-            coins[i] = {gauche ? e.X(500 - ecart) - zone_->Largeur(i) : e.X(500 + ecart), e.Y(y)};
+            coins[i] = {gauche ? e.X(500 - ecart) - zone_->Largeur(i) : e.X(500 + ecart),
+                        e.Y(y) - aire_->y()};
             const AspectRelie aspect = gauche ? rangee.aspectGauche : rangee.aspectDroit;
             const bool selectionne = partie_->Selectionne(cote, r);
             const QString partenaire = partie_->Texte(gauche ? Cote::Droite : Cote::Gauche, r);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AireDefilante;
 class ZoneElements;
 
 // The linking screen: beginnings on the left, endings on the right, shuffled; the pupil clicks one
@@ -44,6 +45,7 @@ private:
     ExerciceRelie exercice_;
     QString debutTrace_; // the error line starts afresh on Recommencer
     std::unique_ptr<PartieRelie> partie_;
+    AireDefilante* aire_;
     ZoneElements* zone_;
     QList<QPointF> places_;
 };

@@ -6,6 +6,7 @@
 #include "media/Cues.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
+#include "screens/AireDefilante.h"
 #include "screens/ZoneElements.h"
 
 #include <QButtonGroup>
@@ -81,21 +82,13 @@ QString NomDeCue(CueSurligne cue) {
 
 ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsStandard(), {cue::Reussi, cue::Echec, cue::Annule, cue::Possible}, parent),
-      defilement_(new QScrollArea(this)), zone_(new ZoneElements(defilement_)),
+      defilement_(new AireDefilante(this)), zone_(new ZoneElements(defilement_)),
       commentaireAuto_(new QLabel(this)) {
     setObjectName(QStringLiteral("ExoSurligne"));
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
-    defilement_->setFrameShape(QFrame::NoFrame);
-    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    defilement_->setWidget(zone_);
-    defilement_->setFocusPolicy(Qt::NoFocus);
-    defilement_->viewport()->setAutoFillBackground(false);
-    zone_->setAutoFillBackground(false);
+    defilement_->Porte(zone_);
+    defilement_->Suit(*zone_);
     connect(zone_, &ZoneElements::clique, this, &ExoSurligne::Clique);
-    connect(zone_, &ZoneElements::courantChange, this, [this](int i) {
-        const QRect rect = zone_->Rect(i);
-        defilement_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 2, rect.height());
-    });
     commentaireAuto_->setObjectName(QStringLiteral("EtiqCommentaireAutocorrection"));
     auto* groupe = new QButtonGroup(this);
     for (int i = 0; i < kNombreCouleurs; ++i) {
@@ -103,11 +96,13 @@ ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
         option->setObjectName(QStringLiteral("OptionCouleur%1").arg(i));
         option->setCheckable(true);
         option->setFocusPolicy(Qt::StrongFocus);
-        option->setAutoFillBackground(true);
-        QPalette palette = option->palette();
-        palette.setColor(QPalette::Button, kCouleursOptions[static_cast<std::size_t>(i)]);
-        palette.setColor(QPalette::Window, kCouleursOptions[static_cast<std::size_t>(i)]);
-        option->setPalette(palette);
+        // The chosen colour stands out at a glance: a thick dark frame, the others a thin grey one.
+        const QString couleur = kCouleursOptions[static_cast<std::size_t>(i)].name();
+        option->setStyleSheet(
+            QStringLiteral("QToolButton { background-color: %1; color: black; border: 1px solid "
+                           "#A0A0A0; } QToolButton:checked { border: 4px solid black; }"
+                           "QToolButton:focus { outline: 1px dotted black; }")
+                .arg(couleur));
         option->hide();
         groupe->addButton(option, i);
         options_[static_cast<std::size_t>(i)] = option;
@@ -201,14 +196,14 @@ void ExoSurligne::Demarre() {
     const double espace = e.UnitesX(QFontMetrics(policeEspace).horizontalAdvance(u' '));
     const int hautZone = LigneConsigne()->y() + 1;
     places_ = DisposeSurligne(
-        partie_->Morceaux(), [&](int i) { return e.UnitesX(zone_->Largeur(i)); }, espace,
+        partie_->Morceaux(), [&](int i) { return e.UnitesX(zone_->Avance(i)); }, espace,
         e.UnitesY(zone_->Hauteur()), e.UnitesY(LigneConsigne()->y()) + 5);
     QList<QPoint> coins;
     coins.reserve(places_.size());
     for (const QPointF& place : std::as_const(places_)) {
         coins.append({e.X(place.x()), e.Y(place.y()) - hautZone});
     }
-    zone_->Place(coins);
+    zone_->PlaceTextes(coins);
     defilement_->setGeometry(0, hautZone, width(), LigneBasse()->y() - hautZone);
     defilement_->verticalScrollBar()->setValue(0);
     JoueSonEcran();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "regles/PartieSurligne.h"
+#include "screens/AireDefilante.h"
 #include "screens/EcranExercice.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 
 class QFrame;
 class QLabel;
-class QScrollArea;
 class QToolButton;
 class ZoneElements;
 
@@ -52,7 +52,7 @@ private:
 
     ExerciceSurligne exercice_;
     std::unique_ptr<PartieSurligne> partie_;
-    QScrollArea* defilement_;
+    AireDefilante* defilement_;
     ZoneElements* zone_;
     QList<QPointF> places_;
     std::array<QToolButton*, kNombreCouleurs> options_{};

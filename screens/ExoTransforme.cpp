@@ -81,6 +81,7 @@ void ExoTransforme::ChargeModele(const QString& texteFichier) {
 }
 
 void ExoTransforme::DisposeConsigne() {
+    AjusteConsigne(970);
     EtiqConsigne()->move(LEchelle().X(15), LEchelle().Y(Places().yLigneConsigne + 5));
 }
 

@@ -98,8 +98,7 @@ void ExoTrous::VideEcran() {
 void ExoTrous::Demarre() {
     partie_ = std::make_unique<PartieTrous>(exercice_, suivi_);
     if (!partie_->Demarre()) {
-        LesMessages().Affiche(IconeMessage::Attention, windowTitle(), QStringLiteral("Exercice vide !"));
-        MontreBouton(RoleBouton::Suite, true);
+        EcranSansExercice(QStringLiteral("Exercice vide !"));
         return;
     }
     CreeElements();
@@ -234,7 +233,8 @@ void ExoTrous::Condense(bool ajuste) {
         if (!ajuste) {
             largeursTrous_[i] = largeurTrou_ + marge_;
         } else if (enJeu[i].Trouve() || enJeu[i].etat == EtatTrou::Montre) {
-            largeursTrous_[i] = Largeur(enJeu[i].texte) + marge_;
+            // The word alone (its box draws no room around it), and a pixel for the caret's place.
+            largeursTrous_[i] = Largeur(enJeu[i].texte) + LEchelle().UnitesX(2);
         }
     }
     QList<QPointF> places =

@@ -6,7 +6,9 @@
 #include "regles/TexteUtil.h"
 
 #include <QShortcut>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -75,7 +77,7 @@ RangeeBoutons::RangeeBoutons(QList<DefinitionBouton> definitions, QWidget& fenet
                                              raccourci.toString(QKeySequence::NativeText));
             auto* touche = new QShortcut(raccourci, &fenetre);
             connect(touche, &QShortcut::activated, this, [this, i] {
-                if (!boutons_[i]->isHidden()) {
+                if (!boutons_[i]->isHidden() && boutons_[i]->isEnabled()) {
                     Q_EMIT clique(i);
                 }
             });
@@ -99,6 +101,10 @@ void RangeeBoutons::Montre(RoleBouton role, bool visible) {
             boutons_[i]->setVisible(visible);
         }
     }
+}
+
+bool RangeeBoutons::Contient(const QWidget* widget) const {
+    return std::find(boutons_.cbegin(), boutons_.cend(), widget) != boutons_.cend();
 }
 
 bool RangeeBoutons::Visible(RoleBouton role) const {

@@ -26,6 +26,8 @@ public:
     EtiquetteCliquable* DuRole(RoleBouton role) const;
     void Montre(RoleBouton role, bool visible);
     bool Visible(RoleBouton role) const;
+    // Whether the widget is one of the row's captions.
+    bool Contient(const QWidget* widget) const;
 
     // Sizes every caption to its text in the font and places the standard roles on the canvas;
     // returns the places of the frame (rules included).

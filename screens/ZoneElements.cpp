@@ -12,11 +12,6 @@
 #include <QPainter>
 #include <numeric>
 
-namespace {
-// Room around a text, as a label's margins give it.
-constexpr int kMarge = 2;
-} // namespace
-
 ZoneElements::ZoneElements(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZoneElements"));
     setFocusPolicy(Qt::StrongFocus);
@@ -97,6 +92,15 @@ void ZoneElements::Place(const QList<QPoint>& coins) {
     update();
 }
 
+void ZoneElements::PlaceTextes(const QList<QPoint>& debuts) {
+    QList<QPoint> coins;
+    coins.reserve(debuts.size());
+    for (const QPoint& debut : debuts) {
+        coins.append(debut - QPoint(kMarge, 0));
+    }
+    Place(coins);
+}
+
 QRect ZoneElements::Rect(int i) const {
     return {coins_[i], QSize(largeurs_[i], hauteur_)};
 }
@@ -138,12 +142,20 @@ void ZoneElements::paintEvent(QPaintEvent* evenement) {
 }
 
 int ZoneElements::ElementEn(QPoint point) const {
+    // Texts that flow on share the room at their edges: the text under the pointer wins.
+    int bord = -1;
     for (int i = 0; i < coins_.size(); ++i) {
-        if (apparences_[i].visible && Rect(i).contains(point)) {
+        if (!apparences_[i].visible || !Rect(i).contains(point)) {
+            continue;
+        }
+        if (Rect(i).adjusted(kMarge, 0, -kMarge, 0).contains(point)) {
             return i;
         }
+        if (bord < 0) {
+            bord = i;
+        }
     }
-    return -1;
+    return bord;
 }
 
 void ZoneElements::mouseMoveEvent(QMouseEvent* evenement) {

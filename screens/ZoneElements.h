@@ -34,11 +34,19 @@ public:
     int Nombre() const { return static_cast<int>(textes_.size()); }
     const QString& Texte(int i) const { return textes_[i]; }
     int Largeur(int i) const { return largeurs_[i]; }
+    // Room left and right of each text, inside its element.
+    static constexpr int kMarge = 2;
+    // How far the text itself goes: a text flowing on (highlighting, reconstruction) places the next
+    // element that far, so that "Hier," and "l'attendent" read with no gap the text does not have.
+    int Avance(int i) const { return largeurs_[i] - 2 * kMarge; }
     // Another text for one element (a masked word shown); the caller places the elements again.
     void ChangeTexte(int i, const QString& texte);
     int Hauteur() const { return hauteur_; }
     // Top-left corners in pixels; the widget grows to hold them all.
     void Place(const QList<QPoint>& coins);
+    // Where each text starts, in pixels, for texts placed by their Avance: each element's room
+    // overlaps its neighbours'.
+    void PlaceTextes(const QList<QPoint>& debuts);
     QRect Rect(int i) const;
     void Montre(int i, const ApparenceElement& apparence, const QString& description);
     const ApparenceElement& Apparence(int i) const { return apparences_[i]; }

@@ -60,7 +60,7 @@ QStringList ListeLecons(const QString& dossierCours) {
     for (const auto& ligne : index) {
         lignes.append(LigneLecon(ligne));
     }
-    TrieListe(lignes);
+    TrieTitres(lignes);
     return lignes;
 }
 

@@ -225,10 +225,14 @@ TEST_F(LecteurTexteImage, SonJoueAuChargementPuisParEcouter) {
     lecteur->show();
     QTest::mouseClick(lecteur->Btn(1), Qt::LeftButton);
     EXPECT_TRUE(lecteur->isVisible());
-    QTest::keyClick(lecteur.get(), Qt::Key_Return);
+    // Space on Ecouter plays; Enter closes the document wherever the focus is.
+    lecteur->Btn(1)->setFocus();
+    QTest::keyClick(lecteur->Btn(1), Qt::Key_Space);
+    QTest::keyClick(lecteur->Btn(1), Qt::Key_Return);
     EXPECT_FALSE(lecteur->isVisible());
     EXPECT_EQ(sons->appels,
-              (QList<MediaEnregistre::Appel>{{Op::JoueSon, son}, {Op::JoueSon, son}, {Op::FermeTout, {}}}));
+              (QList<MediaEnregistre::Appel>{
+                  {Op::JoueSon, son}, {Op::JoueSon, son}, {Op::JoueSon, son}, {Op::FermeTout, {}}}));
 }
 
 TEST_F(LecteurTexteImage, SonAvecUnDossierRefuse) {

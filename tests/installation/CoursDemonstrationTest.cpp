@@ -25,6 +25,7 @@
 #include "screens/SaisieSegment.h"
 #include "screens/ZoneElements.h"
 #include "tests/support/AfficheQt.h"
+#include "tests/support/ClicFenetre.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/Frappe.h"
@@ -93,7 +94,7 @@ namespace {
 // or clicking the right label then its hole.
 void JoueTrous(ExoTrous& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton); // Commencer after the solution shown
+        CliqueAuPoint(ecran.Btn(0)); // Commencer after the solution shown
     }
     const PartieTrous& partie = *ecran.Partie();
     for (int garde = 0; garde < 100 && ecran.Btn(2)->isHidden(); ++garde) {
@@ -113,7 +114,7 @@ void JoueTrous(ExoTrous& ecran) {
                 for (int j = 0; j < etiquettes.size(); ++j) {
                     if (!etiquettes[j]->isHidden() && etiquettes[j]->text() == partie.Trous()[i].reponse) {
                         if (partie.Mode() == ModeTrous::Etiquettes) {
-                            QTest::mouseClick(etiquettes[j], Qt::LeftButton);
+                            CliqueAuPoint(etiquettes[j]);
                         }
                         trou = i;
                         break;
@@ -121,10 +122,10 @@ void JoueTrous(ExoTrous& ecran) {
                 }
             }
             ASSERT_GE(trou, 0) << "no label fits an open hole";
-            QTest::mouseClick(ecran.SaisiesTrous()[trou], Qt::LeftButton);
+            CliqueAuPoint(ecran.SaisiesTrous()[trou]);
         }
         if (!ecran.Btn(1)->isHidden()) {
-            QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+            CliqueAuPoint(ecran.Btn(1));
         }
     }
 }
@@ -133,23 +134,23 @@ void JoueTrous(ExoTrous& ecran) {
 void JoueQCM(ExoQCM& ecran) {
     for (int i = 0; i < ecran.Partie()->Reponses().size(); ++i) {
         if (GenreDe(ecran.Partie()->Reponses()[i].tag) == GenreReponse::Juste) {
-            QTest::mouseClick(ecran.Reponse(i), Qt::LeftButton);
+            CliqueAuPoint(ecran.Reponse(i));
         }
     }
-    QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+    CliqueAuPoint(ecran.Btn(1));
 }
 
 // Clicks the answer's elements in their order (Commencer first when the solution shows), then checks
 // unless each click is judged.
 void JoueDesordre(ExoDesordrePhrase& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     for (int i = 0; i < ecran.Suivi().compteurs.ATrouver; ++i) {
-        QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(i).center());
+        CliqueElement(ecran.Zone(), i);
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
@@ -157,7 +158,7 @@ void JoueDesordre(ExoDesordrePhrase& ecran) {
 // click is judged.
 void JoueSurligne(ExoSurligne& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     const PartieSurligne& partie = *ecran.Partie();
     const bool couleur = partie.Exercice().mode == ModeSurligne::Couleur;
@@ -169,19 +170,19 @@ void JoueSurligne(ExoSurligne& ecran) {
             continue;
         }
         if (couleur && !ecran.Option(marque)->isHidden()) {
-            QTest::mouseClick(ecran.Option(marque), Qt::LeftButton);
+            CliqueAuPoint(ecran.Option(marque));
         }
-        QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(i).center());
+        CliqueElement(ecran.Zone(), i);
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
 // Commencer when the solution is shown first, then the first accepted sentence typed over the line.
 void JoueTransforme(ExoTransforme& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     ecran.SaisiePhrase()->selectAll();
     TapeTexte(ecran.SaisiePhrase(), ecran.Partie()->Solution());
@@ -190,19 +191,19 @@ void JoueTransforme(ExoTransforme& ecran) {
 // Brings each paragraph up in its order, then checks unless each click is judged.
 void JoueParagraphes(ExoDesordreParagraphe& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     const PartieParagraphes& partie = *ecran.Partie();
     for (int paragraphe = 0; paragraphe < partie.Nombre() && ecran.Btn(2)->isHidden(); ++paragraphe) {
         for (int slot = paragraphe; slot < partie.Nombre(); ++slot) {
             if (partie.Texte(slot) == partie.Exercice().paragraphes[paragraphe]) {
-                QTest::mouseClick(ecran.Cases()[slot], Qt::LeftButton);
+                CliqueAuPoint(ecran.Cases()[slot]);
                 break;
             }
         }
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
@@ -229,20 +230,20 @@ void JoueSegmente(ExoSegmente& ecran) {
         }
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
 // Commencer when the text is shown first, then each word still masked typed and placed.
 void JoueReconstitution(ExoReconstitution& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     const auto& jetons = ecran.Partie()->Jetons();
     for (int i = 0; i < jetons.size() && ecran.Btn(2)->isHidden(); ++i) {
         if (jetons[i].aTrouver) {
             ecran.SaisieMot()->setText(jetons[i].texte);
-            QTest::mouseClick(ecran.Btn(ExoReconstitution::kPlacer), Qt::LeftButton);
+            CliqueAuPoint(ecran.Btn(ExoReconstitution::kPlacer));
         }
     }
 }
@@ -251,16 +252,16 @@ void JoueReconstitution(ExoReconstitution& ecran) {
 // checks unless each link is judged.
 void JoueRelie(ExoRelieTexte& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     const int paires = ecran.Suivi().compteurs.ATrouver;
     for (int i = 0; i < paires; ++i) {
         for (const int element : {i, paires + i}) {
-            QTest::mouseClick(ecran.Zone(), Qt::LeftButton, {}, ecran.Zone()->Rect(element).center());
+            CliqueElement(ecran.Zone(), element);
         }
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
@@ -268,7 +269,7 @@ void JoueRelie(ExoRelieTexte& ecran) {
 // then checks unless each placement is judged.
 void JoueAssocie(ExoAssocie& ecran) {
     if (!ecran.Btn(0)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(0), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(0));
     }
     const PartieAssocie& partie = *ecran.Partie();
     for (int pas = 0; pas < 100 && partie.ACourant(); ++pas) {
@@ -278,10 +279,10 @@ void JoueAssocie(ExoAssocie& ecran) {
             ++serie;
         }
         ASSERT_LT(serie, partie.NombreSeries()) << partie.Courant().toStdString();
-        QTest::mouseClick(ecran.Titre(serie), Qt::LeftButton);
+        CliqueAuPoint(ecran.Titre(serie));
     }
     if (!ecran.Btn(1)->isHidden()) {
-        QTest::mouseClick(ecran.Btn(1), Qt::LeftButton);
+        CliqueAuPoint(ecran.Btn(1));
     }
 }
 
@@ -360,10 +361,21 @@ TEST_F(CoursDemonstration, ChaqueEcranSeJoueJusquAuBout) {
                 continue;
             }
             const BilanLecon avant = G().Bilan;
+            {
+                // Full screen first: only its layout is looked at.
+                auto grand = CreeLecteur(*TypeDuFichier(fichier), OuvertureEcran{chemin, true});
+                auto* plein = qobject_cast<EcranExercice*>(grand.get());
+                ASSERT_TRUE(plein) << fichier.toStdString();
+                plein->show();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(plein));
+                VerifieDisposition(*plein, fichier.toStdString() + " (plein écran)");
+            }
             auto fenetre = CreeLecteur(*TypeDuFichier(fichier), OuvertureEcran{chemin, false});
             auto* ecran = qobject_cast<EcranExercice*>(fenetre.get());
             ASSERT_TRUE(ecran) << fichier.toStdString();
             ecran->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ecran));
+            VerifieDisposition(*ecran, fichier.toStdString());
             ASSERT_TRUE(JoueSansFaute(*ecran)) << fichier.toStdString();
             EXPECT_EQ(G().Bilan.Termines, avant.Termines + 1) << fichier.toStdString();
             EXPECT_EQ(G().Bilan.Erreurs, avant.Erreurs) << fichier.toStdString();
@@ -411,7 +423,7 @@ TEST_F(CoursDemonstration, DocumentMisEnFormeEnEcranEtEnAide) {
     ASSERT_NE(ecran, nullptr);
     ecran->show();
     ASSERT_FALSE(ecran->Btn(7)->isHidden());
-    QTest::mouseClick(ecran->Btn(7), Qt::LeftButton);
+    CliqueAuPoint(ecran->Btn(7));
     EXPECT_EQ(aides, QStringList{u"Son ou sont ?"_s});
     EnregistreLecteur(u"RTF_", {});
     EnregistreLecteur(u"TXT_", {});

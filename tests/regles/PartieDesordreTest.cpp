@@ -113,6 +113,19 @@ TEST_F(PartieDesordreTest, AutocorrectionRefuseLesMauvaisClics) {
     EXPECT_FALSE(partie->Clique(Les).change);
 }
 
+TEST_F(PartieDesordreTest, UneReponseDansLeTexteDUnIntrusResteLibre) {
+    // "a" stands inside the intruder "as": clicked too early it is refused, never struck out.
+    Joue(u"[REP0]Il/a/un/chat\r\n[INTRUS]as\r\n[AUTOCORRECTION]1\r\n"_s);
+    enum : int { Il, A, Un, Chat, As };
+    EXPECT_TRUE(partie->Clique(A).erreur);
+    EXPECT_FALSE(E(A).fige);
+    EXPECT_TRUE(E(A).Libre());
+    EXPECT_TRUE(partie->Clique(As).erreur);
+    EXPECT_TRUE(E(As).fige);
+    Clique({Il, A, Un});
+    EXPECT_TRUE(partie->Clique(Chat).reussi);
+}
+
 TEST_F(PartieDesordreTest, UnMotRepeteSePlaceAvecLUneOuLAutreCopie) {
     for (const bool autocorrection : {false, true}) {
         suivi = {{}, u"T : "_s};

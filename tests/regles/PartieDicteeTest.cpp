@@ -93,3 +93,15 @@ TEST_F(PartieDicteeTest, AutovalidationPasserEtRaz) {
     partie->Termine();
     EXPECT_LE(suivi.compteurs.Trouves, suivi.compteurs.ATrouver);
 }
+
+TEST(CaractereTapable, ToutCaractereDeWindows1252AuDelaDesCommandes) {
+    for (const char16_t c :
+         {u'a', u'É', u'œ', u'Œ', u'€', u'\u2019', u'?', u' ', u'\u00A0', u'\u202F', u'ÿ'}) {
+        EXPECT_TRUE(CaractereTapable(QChar(c))) << int(c);
+    }
+    for (const char16_t c : {u'\t', u'\x7F', u'\u0101', u'\u4E2D', u'\x01'}) {
+        EXPECT_FALSE(CaractereTapable(QChar(c))) << int(c);
+    }
+    EXPECT_TRUE(MemeLettre(QChar(u'\u2019'), QChar(u'\'')));
+    EXPECT_FALSE(MemeLettre(QChar(u'e'), QChar(u'é')));
+}

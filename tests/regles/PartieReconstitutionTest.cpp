@@ -183,7 +183,7 @@ TEST(DisposeReconstitution, LignesEtRetours) {
         jetons, [&](int i) { return jetons[i].texte == u" "_s ? 10.0 : 100.0; }, 20, 50.4, 200);
     ASSERT_EQ(coins.size(), 6);
     EXPECT_EQ(coins[0], QPointF(15, 50));
-    EXPECT_EQ(coins[1], QPointF(117, 50));
+    EXPECT_EQ(coins[1], QPointF(115, 50)) << "nothing between two tokens but the text's own space";
     EXPECT_EQ(coins[2], QPointF(15, 73)) << "bb would pass the right edge";
     EXPECT_EQ(coins[4], QPointF(15, 73 + 30)) << "a line break goes down 1.3 steps";
 }

@@ -81,6 +81,18 @@ TEST_F(PartieSegmenteTest, PoserEnleverVerifier) {
     EXPECT_EQ(suivi.compteurs.Trouves, 2);
 }
 
+TEST_F(PartieSegmenteTest, UnEspaceFauxApresUnEspaceOublieEstCompte) {
+    // Solution "ab cd ef", the pupil's line "abcde f": one space missing, one wrong near the end.
+    Joue(u"[EXERCICE]ab cd ef"_s);
+    partie->Clique(0, 5);
+    ASSERT_EQ(L(0).texte, u"abcde f"_s);
+    QStringList vus;
+    partie->Verifie(false, [&](int, const QString& marque) { vus.append(marque); });
+    EXPECT_EQ(suivi.compteurs.Erreurs, 1);
+    EXPECT_EQ(vus.size(), 1);
+    EXPECT_EQ(suivi.traceErreurs, u"T : abcde - "_s);
+}
+
 TEST_F(PartieSegmenteTest, LignesVidesEtExerciceVide) {
     Joue(u"[EXERCICE]un deux| |  trois quatre  "_s);
     ASSERT_EQ(partie->Lignes().size(), 2);

@@ -65,6 +65,14 @@ TEST_F(TexteUtil, CompteEtPolices) {
     EXPECT_EQ(TaillePolice(-2), 14);
 }
 
+TEST_F(TexteUtil, TitresTriesCommeUnLecteurLesAttend) {
+    QStringList titres{u"Leçon 10 - Relier"_s, u"leçon 2 - Les accords"_s, u"Leçon 1 - a ou à ?"_s,
+                       u"Éléments de grammaire"_s, u"Dictée"_s};
+    TrieTitres(titres);
+    EXPECT_EQ(titres, (QStringList{u"Dictée"_s, u"Éléments de grammaire"_s, u"Leçon 1 - a ou à ?"_s,
+                                   u"leçon 2 - Les accords"_s, u"Leçon 10 - Relier"_s}));
+}
+
 TEST_F(TexteUtil, RechercheDansLesListes) {
     const QStringList liste{u"alice|USR_1.txt"_s, u"Bob|USR_2.txt"_s, u"bobby|USR_3.txt"_s};
     EXPECT_EQ(ChercheDansListe(liste, u"BOB|"_s, true), 1);

@@ -6,6 +6,7 @@
 #include "screens/ClavierEcran.h"
 #include "screens/ElementActivable.h"
 #include "tests/screens/EcranDeTest.h"
+#include "tests/support/ClicFenetre.h"
 #include "tests/support/Frappe.h"
 
 #include <QListWidget>
@@ -115,4 +116,59 @@ TEST_F(ExoDicteeMotsTest, ClavierAEcranEtRaz) {
     EXPECT_FALSE(ecran->isVisible());
     EXPECT_EQ(G().Bilan.ATrouver, 4);
     EXPECT_EQ(G().Bilan.Trouves, 2);
+}
+
+TEST_F(ExoDicteeMotsTest, BoutonsDuCadreALeurPlaceALaSourisEtAuClavier) {
+    ASSERT_TRUE(EcritOctets(Chemin(u"exo/chat.wav"_s), "RIFF"));
+    auto ecran =
+        OuvreDictee(u"[CONSIGNE]Écoutez le mot et écrivez-le, lettre par lettre, puis vérifiez-le\r\n"
+                    "[MOT00]chat\r\n[SON00]chat.wav\r\n[MOT01]lune\r\n[MOT02]mer\r\n"_s);
+    VerifieDisposition(*ecran, "dictée");
+    // Passer left of Abandonner on the top row, Ecouter left of Passer; Vérifier at the bottom right.
+    const QRect passer = ecran->Btn(ExoDicteeMots::kPasser)->geometry();
+    const QRect abandonner = ecran->BtnDuRole(RoleBouton::Abandonner)->geometry();
+    EXPECT_EQ(passer.top(), abandonner.top());
+    EXPECT_LT(passer.right(), abandonner.left());
+    EXPECT_LT(ecran->Btn(ExoDicteeMots::kEcouter)->geometry().right(), passer.left());
+    TapeTexte(ecran.get(), u"chat"_s);
+    ASSERT_FALSE(ecran->Btn(ExoDicteeMots::kVerifier)->isHidden());
+    EXPECT_GT(ecran->Btn(ExoDicteeMots::kVerifier)->y(), ecran->height() / 2);
+    EXPECT_GT(ecran->Btn(ExoDicteeMots::kVerifier)->x(), ecran->width() / 2);
+    VerifieDisposition(*ecran, "dictée, mot tapé");
+    CliqueAuPoint(ecran->Btn(ExoDicteeMots::kEcouter));
+    EXPECT_EQ(regard->sons.size(), 2) << "Ecouter plays the word again";
+    CliqueAuPoint(ecran->Btn(ExoDicteeMots::kVerifier));
+    ASSERT_FALSE(ecran->Btn(ExoDicteeMots::kSuite)->isHidden());
+    CliqueAuPoint(ecran->Btn(ExoDicteeMots::kSuite));
+
+    // The second word passed with the mouse, the third with Alt+P; Enter then goes on.
+    CliqueAuPoint(ecran->Btn(ExoDicteeMots::kPasser));
+    EXPECT_EQ(G().Bilan.Passes, 1);
+    EXPECT_EQ(BoutonsVisibles(*ecran).contains(u"Suite"_s), true);
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    QTest::keyClick(ecran.get(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(G().Bilan.Passes, 2);
+    EXPECT_EQ(questions, (QStringList{u"On passe cet écran ?"_s, u"On passe cet écran ?"_s}));
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.Termines, 1);
+    EXPECT_EQ(G().Bilan.ATrouver, 3);
+    EXPECT_EQ(G().Bilan.Trouves, 1);
+}
+
+TEST_F(ExoDicteeMotsTest, LettresDeWindows1252EtFormesTypographiques) {
+    // œ, € and the typographic apostrophe from the physical keyboard; ’ typed for ' counts as right.
+    auto ecran =
+        OuvreDictee(u"[MOT00]cœur\r\n[MOT01]aujourd'hui\r\n[MOT02]5 €\r\n[STYLE02]Autovalidation\r\n"_s);
+    for (const QString& mot : {u"cœur"_s, u"aujourd’hui"_s}) {
+        TapeTexte(ecran.get(), mot);
+        EXPECT_FALSE(ecran->Btn(ExoDicteeMots::kVerifier)->isHidden()) << mot.toStdString();
+        QTest::keyClick(ecran.get(), Qt::Key_Return);
+    }
+    TapeTexte(ecran.get(), u"5\u00A0€"_s);
+    EXPECT_FALSE(ecran->Btn(ExoDicteeMots::kSuite)->isHidden()) << "a non-breaking space is a space";
+    QTest::keyClick(ecran.get(), Qt::Key_Return);
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_EQ(G().Bilan.Trouves, 3);
+    EXPECT_EQ(G().Bilan.Erreurs, 0);
 }

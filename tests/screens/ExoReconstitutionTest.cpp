@@ -1,6 +1,6 @@
 // The reconstruction screen driven as a pupil would: words typed and placed with the mouse, with
-// Enter, a space or a hyphen; a preview and its countdown with the keyboard alone; the solution
-// shown first; Passer; the on-screen keyboard.
+// Enter or a space (a hyphen goes on with the word); a preview and its countdown with the keyboard alone; the
+// solution shown first; Passer; the on-screen keyboard.
 #include "screens/ExoReconstitution.h"
 #include "screens/ZoneElements.h"
 #include "tests/screens/EcranDeTest.h"
@@ -90,7 +90,7 @@ TEST_F(ExoReconstitutionTest, MotsPlacesALaSourisEtAuClavier) {
     EXPECT_EQ(ecran->ListePoubelle()->count(), 1);
     Tape(u"Le "_s); // the space places the word
     EXPECT_EQ(zone.Texte(kLe), u"Le"_s);
-    Tape(u"chat-"_s); // and so does a hyphen
+    Tape(u"chat\u00A0"_s); // and so does a non-breaking space
     EXPECT_EQ(zone.Texte(kChatMot), u"chat"_s);
     EXPECT_TRUE(ecran->SaisieMot()->text().isEmpty());
     Tape(u"  "_s); // spaces alone: emptied, nothing counted
@@ -111,6 +111,21 @@ TEST_F(ExoReconstitutionTest, MotsPlacesALaSourisEtAuClavier) {
     QTest::keyClick(ecran.get(), Qt::Key_Return); // Enter after the end goes on
     EXPECT_FALSE(ecran->isVisible());
     EXPECT_EQ(ecran->result(), int(QDialog::Accepted));
+}
+
+TEST_F(ExoReconstitutionTest, MotsAvecTraitDUnionEtTexteSansEspaceAjoute) {
+    auto ecran = OuvreREC(u"[EXERCICE]Hier, A-t-elle vu l'oiseau ?\r\n"_s);
+    const ZoneElements& zone = *ecran->Zone();
+    // Tokens: Hier "," " " A-t-elle " " vu " " l'oiseau " " "?".
+    Tape(u"A-t-elle "_s);
+    EXPECT_EQ(zone.Texte(3), u"A-t-elle"_s);
+    EXPECT_EQ(ecran->ListePoubelle()->count(), 0);
+    Tape(u"l'oiseau"_s);
+    QTest::keyClick(Focus(), Qt::Key_Return);
+    EXPECT_EQ(zone.Texte(7), u"l'oiseau"_s);
+    // The comma stands right after "Hier": no gap the text does not have.
+    const int finHier = zone.Rect(0).left() + ZoneElements::kMarge + zone.Avance(0);
+    EXPECT_LE(std::abs(zone.Rect(1).left() + ZoneElements::kMarge - finHier), 1);
 }
 
 TEST_F(ExoReconstitutionTest, SolutionPuisApercuAuClavierSeul) {

@@ -4,6 +4,7 @@
 #include "media/Cues.h"
 #include "screens/ZoneElements.h"
 #include "tests/screens/EcranDeTest.h"
+#include "tests/support/ClicFenetre.h"
 #include "tests/support/Fichiers.h"
 
 using namespace Qt::StringLiterals;
@@ -182,4 +183,34 @@ TEST_F(ExoRelieTexteTest, SansPaireExerciceVide) {
     ASSERT_EQ(messages->messages.size(), 1U);
     EXPECT_EQ(messages->messages[0].texte, u"Exercice vide !"_s);
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
+}
+
+TEST_F(ExoRelieTexteTest, TextesLongsEtVingtPairesSousLesBoutons) {
+    ASSERT_TRUE(EcritOctets(Chemin(u"exo/cri.wav"_s), "RIFF"));
+    // Long texts on both sides, twenty pairs: the rows stay between the rules (scrolled when they do
+    // not fit), the captions above stay clickable, the instruction wraps left of them.
+    QString paires;
+    for (int i = 0; i < 20; ++i) {
+        paires +=
+            u"Au début de la phrase numéro %1, bien longue,/voici la fin de la phrase numéro %1, plus longue encore|"_s
+                .arg(i, 2, 10, QLatin1Char('0'));
+    }
+    paires.chop(1);
+    auto ecran =
+        OuvreRelie(u"[CONSIGNE]Cliquez sur un début de phrase puis sur sa fin, puis cliquez sur « Vérifier » "
+                   u"quand toutes les phrases sont reliées\r\n[SON]cri.wav\r\n[EXERCICE]"_s +
+                   paires + u"\r\n"_s);
+    VerifieDisposition(*ecran, "relier");
+    EXPECT_GE(ecran->Zone()->mapTo(ecran.get(), ecran->Zone()->Rect(Poule).topLeft()).y(),
+              ecran->LigneConsigne()->y());
+    CliqueAuPoint(ecran->BtnDuRole(RoleBouton::Repeter));
+    EXPECT_EQ(regard->sons, QStringList{Chemin(u"exo/cri.wav"_s)});
+    reponses = {false};
+    CliqueAuPoint(ecran->BtnDuRole(RoleBouton::Recommencer));
+    EXPECT_EQ(questions, QStringList{u"On recommence cet exercice ?"_s});
+    // The last row, out of sight at first, is reached by scrolling and linked with the mouse.
+    CliqueElement(ecran->Zone(), 19);
+    CliqueElement(ecran->Zone(), ecran->Element(Cote::Droite, 0));
+    const auto& rangees = ecran->Partie()->Rangees();
+    EXPECT_TRUE(std::any_of(rangees.begin(), rangees.end(), [](const RangeeRelie& r) { return r.relie; }));
 }

@@ -139,3 +139,16 @@ TEST_F(ExoSurligneTest, SolutionMontreePuisPasser) {
     EXPECT_EQ(commentaires, QStringList{u"On doit barrer : table => ce n'est pas un animal\n"_s});
     EXPECT_EQ(G().Bilan.Passes, 1);
 }
+
+TEST_F(ExoSurligneTest, UnGroupeSuiviDUneVirguleSansEspaceAjoute) {
+    // "{¹Hier}, il pleut." : the group "Hier" and the comma after it read "Hier," on screen.
+    auto ecran = OuvreSurligne(u"[EXERCICE]"_s + R + u"Hier}, il pleut.\r\n[COL]1\r\n[DELIM1]Quand ?\r\n"_s);
+    const ZoneElements& zone = *ecran->Zone();
+    ASSERT_GE(zone.Nombre(), 2);
+    ASSERT_EQ(zone.Texte(0), u"Hier"_s);
+    ASSERT_EQ(zone.Texte(1), u","_s);
+    const int finHier = zone.Rect(0).left() + ZoneElements::kMarge + zone.Avance(0);
+    EXPECT_LE(std::abs(zone.Rect(1).left() + ZoneElements::kMarge - finHier), 1);
+    // The space of the text still stands between "Hier," and "il".
+    EXPECT_GT(zone.Rect(2).left() - zone.Rect(1).right(), 2);
+}

@@ -364,3 +364,16 @@ TEST_F(ExoTrousTest, UnMotTapeResteEntierDansSonTrou) {
     // QLineEdit keeps 2 pixels each side and one for the caret.
     EXPECT_LE(QFontMetrics(trou->font()).horizontalAdvance(u"plumes"_s) + 5, trou->width());
 }
+
+TEST_F(ExoTrousTest, UnMotTrouveSeLitSansEspaceAvantLaPonctuation) {
+    auto ecran = Ouvre(u"[EXERCICE]Au clair de la {lune}, mon {ami} Pierrot.\r\n"_s);
+    SaisieTrou* lune = ecran->SaisiesTrous()[0];
+    TapeTexte(lune, u"lune"_s);
+    ASSERT_EQ(lune->Etat(), EtatTrou::Trouve);
+    // The comma (the next element after the hole) starts where the word's text ends.
+    const auto& places = ecran->Mots()->Places();
+    const double virgule =
+        places[static_cast<qsizetype>(ecran->Mots()->Places().indexOf(ecran->PlaceTrou(0))) + 1].x();
+    const int finTexte = lune->x() + QFontMetrics(lune->font()).horizontalAdvance(u"lune"_s);
+    EXPECT_LE(ecran->LEchelle().X(virgule) - finTexte, 3) << "« lune , » : a gap the text does not have";
+}
