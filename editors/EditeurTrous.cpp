@@ -1,5 +1,6 @@
 #include "editors/EditeurTrous.h"
 
+#include "regles/Accolades.h"
 #include "regles/EditionTrous.h"
 
 #include <QListWidget>
