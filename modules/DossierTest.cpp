@@ -55,7 +55,8 @@ bool PrepareDossierTest(const QString& chemin, const QString& dossierCours) {
     return plateforme::EcritAtomique(chemin, octets);
 }
 
-void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent) {
+void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent,
+                const std::function<void()>& apresEcriture) {
     const QString chemin = G().dossiers.Tampon + QStringLiteral("ql4_temp.txt");
     const TypeEcran* type = TypeDuPrefixe(prefixe);
     if (type == nullptr) {
@@ -70,6 +71,9 @@ void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, Q
     }
     if (!PrepareDossierTest(chemin, G().CoursCourant)) {
         return;
+    }
+    if (apresEcriture) {
+        apresEcriture();
     }
     if (auto ecran = CreeLecteur(*type, OuvertureEcran{chemin, pleinEcran}, parent)) {
         OuvreModal(*ecran);
