@@ -1,6 +1,7 @@
 #include "editors/EnregistrementEditeurs.h"
 
 #include "core/RegistreEcrans.h"
+#include "editors/EditeurQCM.h"
 #include "editors/EditeurTrous.h"
 
 namespace {
@@ -19,4 +20,5 @@ template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
 
 void EnregistreEditeurs() {
     Enregistre<EditeurTrous>(u"TRO_");
+    Enregistre<EditeurQCM>(u"QCM_");
 }
