@@ -2,6 +2,7 @@
 
 #include "core/RegistreEcrans.h"
 #include "editors/EditeurQCM.h"
+#include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
 
 namespace {
@@ -21,4 +22,5 @@ template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
 void EnregistreEditeurs() {
     Enregistre<EditeurTrous>(u"TRO_");
     Enregistre<EditeurQCM>(u"QCM_");
+    Enregistre<EditeurTransforme>(u"TRA_");
 }
