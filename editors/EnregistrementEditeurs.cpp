@@ -2,6 +2,7 @@
 
 #include "core/RegistreEcrans.h"
 #include "editors/EditeurQCM.h"
+#include "editors/EditeurReconstitution.h"
 #include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
 
@@ -23,4 +24,5 @@ void EnregistreEditeurs() {
     Enregistre<EditeurTrous>(u"TRO_");
     Enregistre<EditeurQCM>(u"QCM_");
     Enregistre<EditeurTransforme>(u"TRA_");
+    Enregistre<EditeurReconstitution>(u"REC_");
 }
