@@ -1,6 +1,7 @@
 #include "editors/EnregistrementEditeurs.h"
 
 #include "core/RegistreEcrans.h"
+#include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurTransforme.h"
@@ -25,4 +26,5 @@ void EnregistreEditeurs() {
     Enregistre<EditeurQCM>(u"QCM_");
     Enregistre<EditeurTransforme>(u"TRA_");
     Enregistre<EditeurReconstitution>(u"REC_");
+    Enregistre<EditeurDicteeMots>(u"DIM_");
 }
