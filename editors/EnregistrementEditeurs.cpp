@@ -4,6 +4,7 @@
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
 #include "editors/EditeurReconstitution.h"
+#include "editors/EditeurSurligne.h"
 #include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
 
@@ -27,4 +28,5 @@ void EnregistreEditeurs() {
     Enregistre<EditeurTransforme>(u"TRA_");
     Enregistre<EditeurReconstitution>(u"REC_");
     Enregistre<EditeurDicteeMots>(u"DIM_");
+    Enregistre<EditeurSurligne>(u"SUR_");
 }

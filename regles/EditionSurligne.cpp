@@ -10,6 +10,19 @@ QStringList MarquesSurligne() {
     return marques;
 }
 
+QList<std::pair<QString, QString>> OptionsSurligne() {
+    const QStringList libelles{QStringLiteral("Mettre en couleur"), QStringLiteral("Souligner"),
+                               QStringLiteral("Barrer"), QStringLiteral("Autocorrection"),
+                               QStringLiteral("Montrer avant de commencer.")};
+    const QStringList cles{QStringLiteral("[COL]"), QStringLiteral("[SOU]"), QStringLiteral("[BAR]"),
+                           QStringLiteral("[AUTOCORRECTION]"), QStringLiteral("[MONTRER]")};
+    QList<std::pair<QString, QString>> options;
+    for (int i = 0; i < kNombreOptionsSurligne; ++i) {
+        options.append({libelles[i], cles[i]});
+    }
+    return options;
+}
+
 EtatOptionsSurligne ChangeOptionSurligne(QList<bool> cochees, int option, bool cochee) {
     EtatOptionsSurligne etat;
     if (option < 0 || option >= kNombreOptionsSurligne || cochees.size() != kNombreOptionsSurligne) {

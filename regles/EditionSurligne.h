@@ -19,6 +19,8 @@ enum OptionSurligne : int {
     kMontrerSurligne
 };
 inline constexpr int kNombreOptionsSurligne = 5;
+// Each option's caption and flag key, in that order.
+QList<std::pair<QString, QString>> OptionsSurligne();
 inline constexpr int kLibellesSurligne = 4; // [DELIM0] to [DELIM3]: yellow, red, blue, green
 inline const QString kHorsSelection = QStringLiteral("Hors sélection");
 
