@@ -2,6 +2,7 @@
 
 #include "core/Chemins.h"
 #include "core/PresetsDossiers.h"
+#include "platform/Restes.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
@@ -64,6 +65,10 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
     // Below one megabyte no lesson could open: such a value is taken for a mistake.
     reglages.TailleMaxLeconMo =
         mega >= 1.0 ? static_cast<qint64>(std::min(mega, 1.0e9)) : kTailleMaxLeconParDefautMo;
+    // Below ten files no lesson could hold its screens: such a value is taken for a mistake too.
+    const double entrees = ValeurNombre(LitCle(QStringLiteral("[ENTREES_MAX_LECON]"), parametres).trimmed());
+    reglages.EntreesMaxLecon =
+        entrees >= 10.0 ? static_cast<qint64>(std::min(entrees, 1.0e7)) : kEntreesMaxLeconParDefaut;
 }
 
 QList<plateforme::DossierDeValeur> DossiersDeValeur() {
@@ -82,6 +87,8 @@ void CreeDossiersDeTravail() {
             CreeDossier(dossier);
         }
     }
+    // What a crash of this computer left in the results folder (a half-written copy, a lock) goes now.
+    plateforme::NettoieRestes(dossiers.Bilans, plateforme::DebutDuProcessus());
 }
 
 void VerifieEmplacement() {

@@ -103,6 +103,11 @@ bool CreeSousDossiers(QString& chemin, const QStringList& parties) {
     return true;
 }
 
+// More entries than any real lesson holds ([ENTREES_MAX_LECON]): refused before anything is written.
+bool TropDEntrees(const plateforme::ccZip& zip) {
+    return static_cast<qint64>(zip.Entrees().size()) > std::max<qint64>(G().reglages.EntreesMaxLecon, 1);
+}
+
 // [TAILLE_MAX_LECON] in bytes.
 std::uint64_t TailleMaxLecon() {
     return static_cast<std::uint64_t>(std::max<qint64>(G().reglages.TailleMaxLeconMo, 0)) * 1024 * 1024;
@@ -149,7 +154,7 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
     plateforme::ccZip zip(archive);
     // An archive made to fill the disk: entries that share their data are refused before anything
     // is written.
-    if (racine.isEmpty() || !zip.Ouvre() || zip.EntreesSeChevauchent()) {
+    if (racine.isEmpty() || !zip.Ouvre() || zip.EntreesSeChevauchent() || TropDEntrees(zip)) {
         return false;
     }
     std::uint64_t reste = LimiteDecompression(TailleMaxLecon(), QStorageInfo(racine).bytesAvailable());
@@ -188,9 +193,19 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
     return complet;
 }
 
-QByteArray LitFichierDuModule(const QString& archive, const QString& nom) {
+QByteArray LitFichierDuModule(const QString& archive, const QString& nom, LectureModule* issue) {
+    const auto dit = [issue](LectureModule valeur) {
+        if (issue != nullptr) {
+            *issue = valeur;
+        }
+    };
+    dit(LectureModule::Illisible);
     plateforme::ccZip zip(archive);
     if (!zip.Ouvre() || zip.EntreesSeChevauchent()) {
+        return {};
+    }
+    if (TropDEntrees(zip)) {
+        dit(LectureModule::TropDEntrees);
         return {};
     }
     // Unpacking writes the entries in order, so the last one that lands under this name is the file.
@@ -203,9 +218,21 @@ QByteArray LitFichierDuModule(const QString& archive, const QString& nom) {
                PartiesSures(NomDEntree(e)) == QStringList{nom};
     });
     QByteArray octets;
-    std::uint64_t reste = TailleMaxLecon();
-    if (trouvee != entrees.rend()) {
-        zip.LitEnMemoire(*trouvee, octets, reste);
+    // A description is a few kilobytes: never more than its own small bound is held in memory.
+    std::uint64_t reste = static_cast<std::uint64_t>(kTailleMaxDescriptionLecon);
+    if (trouvee == entrees.rend()) {
+        dit(LectureModule::Absent);
+        return {};
+    }
+    switch (zip.LitEnMemoire(*trouvee, octets, reste)) {
+    case plateforme::Extraction::Faite:
+        dit(LectureModule::Lu);
+        break;
+    case plateforme::Extraction::TropGrande:
+        dit(LectureModule::TropGrand);
+        break;
+    case plateforme::Extraction::Ratee:
+        break;
     }
     return octets;
 }

@@ -34,11 +34,15 @@ std::uint64_t LimiteDecompression(std::uint64_t reglage, std::int64_t libre);
 // folder could not be emptied, or when an entry was skipped or damaged.
 bool DecompresseModule(const QString& dossier, const QString& archive);
 
+// What became of reading one file of a lesson archive.
+enum class LectureModule { Lu, Absent, Illisible, TropGrand, TropDEntrees };
+
 // The bytes of the file the archive would unpack under this name at the top of the folder, read
-// straight from the archive with the same name rules and size limit; nothing is written. The name
-// is ASCII (a description or a screen file). Empty when there is no such file or the archive is
-// refused.
-QByteArray LitFichierDuModule(const QString& archive, const QString& nom);
+// straight from the archive with the same name rules; nothing is written. The name is ASCII (a
+// lesson description). At most 1 MB is read (kTailleMaxDescriptionLecon): a description is a few
+// kilobytes. Empty when there is no such file, it is larger, or the archive is refused (too many
+// entries among the reasons); `issue` says which.
+QByteArray LitFichierDuModule(const QString& archive, const QString& nom, LectureModule* issue = nullptr);
 
 // Packs every file of the folder and of its subfolders into the archive, under its file name alone.
 // A name met again deeper in the tree is left out: the files of the folder itself come first. The

@@ -13,6 +13,7 @@
 #include "modules/DossierTest.h"
 #include "modules/IndexationModule.h"
 #include "modules/ParamCours.h"
+#include "platform/Restes.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/ParametresCours.h"
@@ -94,6 +95,12 @@ EditeurModules::EditeurModules(JoueurLecon joueLecon, QWidget* parent)
     // The course's author (or whoever takes a course nobody claims) gives it its contact details
     // before anything else: the pupils' lessons show them.
     const QString description = LitCours();
+    // A save cut short by a crash left its temporary archive or copy beside the course's files.
+    if (!G().CoursCourant.isEmpty()) {
+        for (const char* sous : {"mod", "exo"}) {
+            plateforme::NettoieRestes(DossierCours(sous), plateforme::DebutDuProcessus());
+        }
+    }
     const bool auteur = auteurCours_.isEmpty() || auteurCours_ == G().Fiche.CodeAuteur;
     if (!G().CoursCourant.isEmpty() && auteur &&
         LitCle(QStringLiteral("[CONTACT]"), description).trimmed().isEmpty()) {

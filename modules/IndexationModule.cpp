@@ -53,6 +53,7 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
     const QDir mod(QDir(dossierCours).filePath(QStringLiteral("mod")));
     const QString chemin = mod.filePath(kNomIndex);
     bool ecrit;
+    QStringList refuses;
     {
         const CurseurOccupe occupe;
         QStringList lignes;
@@ -67,9 +68,16 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
         for (const auto& fichier : std::as_const(fichiers)) {
-            const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript);
+            LectureModule issue = LectureModule::Lu;
+            const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript, &issue);
             lignes.append(
                 LigneIndexModule(fichier, LitCle(QStringLiteral("[TITRE]"), TexteDuFichier(script))));
+            if (issue == LectureModule::TropGrand) {
+                refuses.append(fichier + QStringLiteral(" (description de plus de 1 Mo)"));
+            } else if (issue == LectureModule::TropDEntrees) {
+                refuses.append(fichier +
+                               QStringLiteral(" (plus de %1 fichiers)").arg(G().reglages.EntreesMaxLecon));
+            }
         }
         TrieListe(lignes);
         ecrit = EcritListe(chemin, lignes);
@@ -79,6 +87,14 @@ bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
                               QStringLiteral("L'index des modules n'a pas pu être écrit :") + kFinLigne +
                                   chemin);
         return false;
+    }
+    if (!refuses.isEmpty()) {
+        // The lesson keeps its line, without a title: the author sees which archive to mend.
+        LesMessages().Affiche(IconeMessage::Attention, titreFenetre,
+                              QStringLiteral("Réindexation terminée. Ces modules ont été refusés et restent "
+                                             "sans titre :") +
+                                  kFinLigne + refuses.join(kFinLigne));
+        return true;
     }
     LesMessages().Affiche(IconeMessage::Information, titreFenetre, QStringLiteral("Réindexation terminée"));
     return true;

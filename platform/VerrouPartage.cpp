@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +60,22 @@ bool Existe(const QByteArray& nom) {
     return ::lstat(nom.constData(), &etat) == 0;
 }
 
+// Whether the lock was taken by a process of this computer that has ended (a crash, a kill): its
+// lock is left over and may be taken at once. Another computer's lock, or one whose holder cannot be
+// told, keeps the time rule.
+bool TenuParUnProcessusDisparu(const QByteArray& contenu) {
+    const QList<QByteArray> parties = contenu.trimmed().split(' ');
+    if (parties.size() < 4 || parties[0] != QSysInfo::machineHostName().toUtf8()) {
+        return false;
+    }
+    bool nombre = false;
+    const qint64 pid = parties[1].toLongLong(&nombre);
+    if (!nombre || pid <= 0 || pid == ::getpid() || pid > std::numeric_limits<pid_t>::max()) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 // Attempts that fail without any lock file there before the lock is given up as impossible.
 constexpr int kEssaisSansVerrou = 5;
 
@@ -71,6 +89,11 @@ void CasseVerrou(const QByteArray& nom, const QByteArray& jeton) {
 }
 
 } // namespace
+
+bool VerrouAbandonne(const QString& cheminVerrou) {
+    QByteArray contenu;
+    return LitContenu(QFile::encodeName(cheminVerrou), contenu) && TenuParUnProcessusDisparu(contenu);
+}
 
 QString VerrouDe(const QString& fichier) {
     return fichier + QStringLiteral(".lck");
@@ -113,6 +136,11 @@ VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds att
         // moment): try again after the pause.
         QByteArray contenu;
         if (LitContenu(nom, contenu)) {
+            if (TenuParUnProcessusDisparu(contenu)) {
+                CasseVerrou(nom, jeton_);
+                suivi = false;
+                continue;
+            }
             if (!suivi || contenu != vu) {
                 vu = contenu;
                 inchange.start();

@@ -18,7 +18,8 @@ inline constexpr std::chrono::milliseconds kVerrouAttenteMax{45000};
 //
 // A computer that crashes leaves its lock file behind: a waiter that sees the very same lock file
 // (same content) for kVerrouPerimeApres, by its own clock, removes it, so the school is never
-// blocked and the clocks of the computers need not agree.
+// blocked and the clocks of the computers need not agree. A lock left by a process of this very
+// computer that has ended is taken at once.
 class VerrouPartage {
 public:
     enum class Etat {
@@ -42,6 +43,9 @@ private:
     QByteArray jeton_;
     Etat etat_ = Etat::Occupe;
 };
+
+// Whether a lock file was left by a process of this computer that has ended.
+bool VerrouAbandonne(const QString& cheminVerrou);
 
 // The lock file that guards a file of the results folder.
 QString VerrouDe(const QString& fichier);

@@ -38,6 +38,11 @@ inline constexpr const char* kCodeSecuriteParDefaut = "1357";
 // Largest size of a lesson once unpacked, in megabytes ([TAILLE_MAX_LECON]): an archive made to fill
 // the disk is refused.
 inline constexpr qint64 kTailleMaxLeconParDefautMo = 2048;
+// Most files a lesson archive may hold ([ENTREES_MAX_LECON]): a real lesson holds a few dozen; an
+// archive of hundreds of thousands of tiny entries would take minutes to unpack and to clear.
+inline constexpr qint64 kEntreesMaxLeconParDefaut = 5000;
+// Largest lesson description ("script.dat") read from an archive: a real one holds a few kilobytes.
+inline constexpr qint64 kTailleMaxDescriptionLecon = 1024 * 1024;
 
 struct Reglages {
     QString IdentifiantAppli; // [APPLI]
@@ -51,6 +56,7 @@ struct Reglages {
     QString CleCours = QString::fromLatin1(kCleCoursParDefaut);
     QString CodeSecurite = QString::fromLatin1(kCodeSecuriteParDefaut);
     qint64 TailleMaxLeconMo = kTailleMaxLeconParDefautMo;
+    qint64 EntreesMaxLecon = kEntreesMaxLeconParDefaut;
 };
 
 struct FicheUtilisateur {

@@ -348,30 +348,32 @@ QString EcranExercice::SonARepeter() const {
 }
 
 void EcranExercice::DonnePremierFocus() {
+    // Given as from the keyboard, so that the dashed frame shows where the pupil starts.
     if (EtiquetteCliquable* commencer = BtnDuRole(RoleBouton::Commencer);
         commencer && !commencer->isHidden()) {
-        commencer->setFocus(Qt::OtherFocusReason);
+        commencer->setFocus(Qt::TabFocusReason);
         return;
     }
-    const QWidget* actuel = focusWidget();
+    QWidget* actuel = focusWidget();
     if (actuel != nullptr && actuel != this && !boutons_->Contient(actuel) && actuel->isVisibleTo(this) &&
         !termine_) {
-        return; // the player has put the pupil on an element already
+        actuel->setFocus(Qt::TabFocusReason); // the player has put the pupil on an element already
+        return;
     }
     if (termine_) {
         if (EtiquetteCliquable* suite = BtnDuRole(RoleBouton::Suite); suite && !suite->isHidden()) {
-            suite->setFocus(Qt::OtherFocusReason);
+            suite->setFocus(Qt::TabFocusReason);
             return;
         }
     }
     if (QWidget* element = PremierElement()) {
-        element->setFocus(Qt::OtherFocusReason);
+        element->setFocus(Qt::TabFocusReason);
         return;
     }
     for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
         if (!boutons_->Contient(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
             w->isVisibleTo(this)) {
-            w->setFocus(Qt::OtherFocusReason);
+            w->setFocus(Qt::TabFocusReason);
             return;
         }
     }
@@ -469,6 +471,18 @@ void EcranExercice::keyPressEvent(QKeyEvent* evenement) {
         return;
     }
     QDialog::keyPressEvent(evenement);
+}
+
+bool EcranExercice::event(QEvent* evenement) {
+    // The first time the window is active the pupil's starting place gets the focus for real (a
+    // focus given before showing would come as the window's, with no focus frame).
+    if (evenement->type() == QEvent::WindowActivate && !dejaActive_) {
+        dejaActive_ = true;
+        const bool resultat = QDialog::event(evenement);
+        DonnePremierFocus();
+        return resultat;
+    }
+    return QDialog::event(evenement);
 }
 
 bool EcranExercice::focusNextPrevChild(bool suivant) {

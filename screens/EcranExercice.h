@@ -162,6 +162,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* evenement) override;
     bool focusNextPrevChild(bool suivant) override;
+    bool event(QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void reject() override;
     void done(int resultat) override;
@@ -196,6 +197,7 @@ private:
     bool termine_ = false;
     bool enVerification_ = false;
     bool etapeFinie_ = false; // a step of a check in steps is done: Suite goes on
+    bool dejaActive_ = false;
     Echelle echelle_{kTailleEcran, kLargeurCanevas, kHauteurCanevas, kTailleEcran.height()};
     PlacesCadre places_;
     double bandeHaut_ = 0; // LigneConsigne as the captions alone place it

@@ -155,3 +155,18 @@ TEST_F(Demarrage, TailleMaximaleDUneLecon) {
     }
     EXPECT_EQ(kTailleMaxLeconParDefautMo, 2048);
 }
+
+TEST_F(Demarrage, NombreMaximalDeFichiersDUneLecon) {
+    const std::pair<QByteArray, qint64> cas[] = {
+        {"", kEntreesMaxLeconParDefaut},
+        {"[ENTREES_MAX_LECON]200\r\n", 200},
+        {"[ENTREES_MAX_LECON]3\r\n", kEntreesMaxLeconParDefaut},
+        {"[ENTREES_MAX_LECON]beaucoup\r\n", kEntreesMaxLeconParDefaut},
+    };
+    for (const auto& [parametres, attendu] : cas) {
+        Parametres("[NOM_APPLI]Quillane4\r\n" + parametres);
+        ChargeParametresInstallation(programme);
+        EXPECT_EQ(G().reglages.EntreesMaxLecon, attendu) << parametres.constData();
+    }
+    EXPECT_EQ(kEntreesMaxLeconParDefaut, 5000);
+}

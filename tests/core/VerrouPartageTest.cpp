@@ -4,8 +4,11 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 using namespace Qt::StringLiterals;
 using plateforme::VerrouPartage;
@@ -42,6 +45,38 @@ TEST_F(VerrouPartageTest, UnVerrouAbandonneEstRepris) {
         EXPECT_NE(LitOctets(verrou), "poste-12 4242 9f3a 2026-12-13T08:00:00Z\r\n");
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A lock left by a process of this computer that has ended is taken at once; a lock of another
+// computer, or of a process still running here, keeps the time rule.
+TEST_F(VerrouPartageTest, UnVerrouDUnProcessusDisparuEstPrisAussitot) {
+    QProcess fini;
+    fini.start(u"true"_s);
+    ASSERT_TRUE(fini.waitForFinished());
+    const QByteArray hote = QSysInfo::machineHostName().toUtf8();
+    const QByteArray pidFini = QByteArray::number(fini.processId() > 0 ? fini.processId() : 999999);
+    struct Cas {
+        QByteArray contenu;
+        Etat attendu;
+    };
+    const QList<Cas> cas{
+        {hote + ' ' + QByteArray::number(qint64(fini.processId())) + " 9f3a 2026-12-13T08:00:00Z\r\n",
+         Etat::Pris},
+        {"poste-12 " + pidFini + " 9f3a 2026-12-13T08:00:00Z\r\n", Etat::Occupe},
+        {hote + ' ' + QByteArray::number(QCoreApplication::applicationPid()) +
+             " 9f3a 2026-12-13T08:00:00Z\r\n",
+         Etat::Occupe},
+        {hote + " pas-un-nombre 9f3a 2026-12-13T08:00:00Z\r\n", Etat::Occupe},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(EcritOctets(verrou, c.contenu));
+        {
+            // Waiting 200 ms at most, a stale delay of a minute: only "gone" takes it.
+            const VerrouPartage essai(verrou, 200ms, 60s);
+            EXPECT_EQ(essai.Resultat(), c.attendu) << c.contenu.constData();
+        }
+        QFile::remove(verrou);
+    }
 }
 
 // A holder whose lock was judged stale and taken over does not remove the new holder's lock.

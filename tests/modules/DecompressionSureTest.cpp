@@ -95,6 +95,21 @@ TEST_F(DecompressionSure, AuDelaDeLaTailleMaximaleRienNeReste) {
     }
 }
 
+// More entries than [ENTREES_MAX_LECON]: refused before anything is written; just at the limit, unpacked.
+TEST_F(DecompressionSure, UnNombreDEntreesBorne) {
+    G().reglages.EntreesMaxLecon = 20;
+    for (const int nombre : {20, 21}) {
+        std::vector<EntreeOctets> entrees;
+        for (int i = 0; i < nombre; ++i) {
+            entrees.push_back({"f" + QByteArray::number(i) + ".txt", "x"});
+        }
+        ASSERT_TRUE(EcritOctets(archive, ArchiveOctetParOctet(entrees)));
+        EXPECT_EQ(DecompresseModule(tampon, archive), nombre == 20) << nombre;
+        EXPECT_EQ(ContenuDossier(tampon).size(), nombre == 20 ? 20 : 0) << nombre;
+        EXPECT_EQ(LitFichierDuModule(archive, u"f0.txt"_s).isEmpty(), nombre == 21) << nombre;
+    }
+}
+
 TEST(LimiteDecompression, LeReglageSansJamaisDepasserLEspaceLibre) {
     constexpr std::uint64_t Mo = 1024 * 1024;
     struct Cas {

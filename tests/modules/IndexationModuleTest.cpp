@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 class Indexation : public TestQuillane {
@@ -145,14 +147,44 @@ TEST_F(Indexation, ReindexerLitLaDescriptionQueLaDecompressionPoserait) {
     EXPECT_EQ(Index(), attendu);
 }
 
-// A description larger than a lesson may unpack to is not read.
-TEST_F(Indexation, ReindexerRespecteLaTailleMaximale) {
-    G().reglages.TailleMaxLeconMo = 1;
-    const QByteArray grand = "[TITRE]Trop grand\r\n" + QByteArray(1024 * 1024, 'x');
-    ASSERT_TRUE(
-        EcritOctets(QDir(mod).filePath(u"MOD_G.zip"_s), ArchiveOctetParOctet({{"script.dat", grand}})));
+// A lesson description has its own small bound (1 MB), whatever a lesson may unpack to: just under
+// it is read, over it the archive is named in the report and keeps an empty title; reading a
+// description of hundreds of megabytes never holds more than the bound in memory.
+TEST_F(Indexation, LaDescriptionAUneBorneDeLectureEtDeMemoire) {
+    const QByteArray entete = "[TITRE]Juste dessous\r\n";
+    ASSERT_TRUE(EcritOctets(
+        QDir(mod).filePath(u"MOD_A.zip"_s),
+        ArchiveOctetParOctet({{"script.dat", entete + QByteArray(1024 * 1024 - entete.size(), 'x')}})));
+    ASSERT_TRUE(EcritOctets(
+        QDir(mod).filePath(u"MOD_B.zip"_s),
+        ArchiveOctetParOctet({{"script.dat", "[TITRE]Juste dessus\r\n" + QByteArray(1024 * 1024, 'x')}})));
+    // A description of 256 MB of zeros, deflated by the standard tool into a small archive.
+    const QString source = Chemin(u"enorme"_s);
+    ASSERT_TRUE(QDir().mkpath(source));
+    {
+        QFile grand(source + u"/script.dat"_s);
+        ASSERT_TRUE(grand.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(grand.resize(256LL * 1024 * 1024));
+    }
+    ASSERT_EQ(Lance(u"zip"_s,
+                    {u"-q"_s, u"-j"_s, QDir(mod).filePath(u"MOD_C.zip"_s), source + u"/script.dat"_s},
+                    dossier.path())
+                  .code,
+              0);
+    QFile::remove(source + u"/script.dat"_s);
+
+    rusage avant{};
+    getrusage(RUSAGE_SELF, &avant);
     ASSERT_TRUE(ReindexeCours(cours, u"Modules"_s));
-    EXPECT_EQ(Index(), u"MOD_G.zip||\r\n"_s);
+    rusage apres{};
+    getrusage(RUSAGE_SELF, &apres);
+    EXPECT_LT(apres.ru_maxrss - avant.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
+
+    EXPECT_EQ(Index(), u"MOD_A.zip||Juste dessous\r\nMOD_B.zip||\r\nMOD_C.zip||\r\n"_s);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].texte,
+              u"Réindexation terminée. Ces modules ont été refusés et restent sans titre :\r\n"
+              u"MOD_B.zip (description de plus de 1 Mo)\r\nMOD_C.zip (description de plus de 1 Mo)"_s);
 }
 
 TEST_F(Indexation, ReindexerUnCoursSansModuleVideLIndex) {

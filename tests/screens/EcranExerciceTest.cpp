@@ -177,6 +177,24 @@ TEST_F(EcranExerciceTest, AideOuvreLeDocumentParLaTableDesGenres) {
     EXPECT_EQ(autresFenetres, (QStringList{u"QDialog"_s, u"QDialog"_s}));
 }
 
+TEST_F(EcranExerciceTest, AideOuverteAuxMemesCoordonneesQueLExercice) {
+    EnregistreLecteur(u"TXT_", [](const TypeEcran&, const OuvertureEcran&, QWidget* parent) {
+        auto document = std::make_unique<QDialog>(parent);
+        document->setFixedSize(parent->size());
+        return document;
+    });
+    QPoint place(-1, -1);
+    G().services.ouvreurModal = [&](QDialog& fenetre) {
+        place = fenetre.pos();
+        return int(QDialog::Accepted);
+    };
+    auto ecran = Ouvre(u"[EXERCICE]oui\r\n[LIEN]TXT_aide.txt"_s);
+    ecran->move(40, 60);
+    QTest::mouseClick(ecran->Btn(7), Qt::LeftButton);
+    EXPECT_EQ(place, ecran->pos()) << "the help covers the exercise, frame on frame";
+    EnregistreLecteur(u"TXT_", {});
+}
+
 TEST_F(EcranExerciceTest, NomsDeFichiersVenusDuFichier) {
     // A sound or a help document outside the exercise's folder is never followed.
     auto ecran = Ouvre(u"[EXERCICE]oui\r\n[SON]../secret.wav\r\n[LIEN]C:aide.txt"_s);

@@ -204,7 +204,8 @@ TEST_F(ExoRelieTexteTest, TextesLongsEtVingtPairesSousLesBoutons) {
     EXPECT_GE(ecran->Zone()->mapTo(ecran.get(), ecran->Zone()->Rect(Poule).topLeft()).y(),
               ecran->LigneConsigne()->y());
     CliqueAuPoint(ecran->BtnDuRole(RoleBouton::Repeter));
-    EXPECT_EQ(regard->sons, QStringList{Chemin(u"exo/cri.wav"_s)});
+    EXPECT_EQ(regard->sons, QStringList(2, Chemin(u"exo/cri.wav"_s)))
+        << "heard at the start, then by Répéter";
     reponses = {false};
     CliqueAuPoint(ecran->BtnDuRole(RoleBouton::Recommencer));
     EXPECT_EQ(questions, QStringList{u"On recommence cet exercice ?"_s});

@@ -58,7 +58,7 @@ TEST_F(ExoSurligneTest, CouleursALaSouris) {
     ASSERT_EQ(zone.Nombre(), 4);
     // "Le petit chat" and its comma touch; "dort" comes after one space.
     EXPECT_DOUBLE_EQ(ecran->PlaceElement(1).x(),
-                     ecran->PlaceElement(0).x() + ecran->LEchelle().UnitesX(zone.Largeur(0)));
+                     ecran->PlaceElement(0).x() + ecran->LEchelle().UnitesX(zone.Avance(0)));
     EXPECT_FALSE(ecran->Option(1)->isHidden());
     EXPECT_FALSE(ecran->Option(2)->isHidden());
     EXPECT_TRUE(ecran->Option(0)->isHidden());
@@ -150,5 +150,6 @@ TEST_F(ExoSurligneTest, UnGroupeSuiviDUneVirguleSansEspaceAjoute) {
     const int finHier = zone.Rect(0).left() + ZoneElements::kMarge + zone.Avance(0);
     EXPECT_LE(std::abs(zone.Rect(1).left() + ZoneElements::kMarge - finHier), 1);
     // The space of the text still stands between "Hier," and "il".
-    EXPECT_GT(zone.Rect(2).left() - zone.Rect(1).right(), 2);
+    const int finVirgule = zone.Rect(1).left() + ZoneElements::kMarge + zone.Avance(1);
+    EXPECT_GE(zone.Rect(2).left() + ZoneElements::kMarge - finVirgule, 2);
 }

@@ -316,10 +316,10 @@ TEST_F(ExoTrousTest, UnArretDeTabulationParPileDEtiquettes) {
     auto ecran = Ouvre(u"[EXERCICE]{le} chat, {le} chien et {la} souris.\r\n[DRAG]1"_s);
     const auto& etiquettes = ecran->EtiquettesAPlacer();
     ASSERT_EQ(etiquettes.size(), 3);
-    // The two "le" are one stack: one Tab stop, named with its size; the pool has the focus first,
-    // with no focus frame until the keyboard is used.
+    // The two "le" are one stack: one Tab stop, named with its size; the pupil starts on the pool,
+    // its focus frame showing where the keyboard is.
     EXPECT_EQ(Focus(), etiquettes[0]);
-    EXPECT_FALSE(etiquettes[0]->CadreDeFocusVisible());
+    EXPECT_TRUE(etiquettes[0]->CadreDeFocusVisible());
     EXPECT_EQ(etiquettes[0]->accessibleName(), u"le (2 étiquettes)"_s);
     EXPECT_EQ(etiquettes[2]->accessibleName(), u"la"_s);
     EXPECT_EQ(etiquettes[1]->focusPolicy(), Qt::NoFocus);
@@ -366,7 +366,7 @@ TEST_F(ExoTrousTest, UnMotTapeResteEntierDansSonTrou) {
 }
 
 TEST_F(ExoTrousTest, UnMotTrouveSeLitSansEspaceAvantLaPonctuation) {
-    auto ecran = Ouvre(u"[EXERCICE]Au clair de la {lune}, mon {ami} Pierrot.\r\n"_s);
+    auto ecran = Ouvre(u"[EXERCICE]Au clair de la {lune}, mon {ami} Pierrot.\r\n[AUTOCORRECTION]1\r\n"_s);
     SaisieTrou* lune = ecran->SaisiesTrous()[0];
     TapeTexte(lune, u"lune"_s);
     ASSERT_EQ(lune->Etat(), EtatTrou::Trouve);

@@ -68,8 +68,10 @@ inline void AtteintAuPoint(const QWidget& fenetre, const QWidget* cible, QPoint 
     EXPECT_TRUE(fenetre.rect().contains(dansFenetre)) << quoi << " hors de la fenêtre";
     const QWidget* touche = fenetre.childAt(dansFenetre);
     EXPECT_TRUE(touche == cible || (touche != nullptr && cible->isAncestorOf(touche)))
-        << quoi << " est couvert par "
-        << (touche ? touche->objectName().toStdString() + " (" + touche->metaObject()->className() + ")"
+        << quoi << " est couvert en (" << dansFenetre.x() << ", " << dansFenetre.y() << ") par "
+        << (touche ? touche->objectName().toStdString() + " (" + touche->metaObject()->className() + ", y " +
+                         std::to_string(touche->mapTo(&fenetre, QPoint()).y()) + ", h " +
+                         std::to_string(touche->height()) + ")"
                    : std::string("rien"));
 }
 
@@ -91,10 +93,13 @@ inline void VerifieDisposition(EcranExercice& ecran, const std::string& nom) {
                 << nom << " : " << w->objectName().toStdString() << " n'est visible nulle part";
             continue;
         }
-        detail::AtteintAuPoint(ecran, w, w->mapTo(&ecran, visible.center()),
-                               nom + " : " + w->objectName().toStdString() + " « " +
-                                   w->accessibleName().toStdString() + " »");
-        if (const auto* zone = qobject_cast<const ZoneElements*>(w)) {
+        const auto* zone = qobject_cast<const ZoneElements*>(w);
+        // A zone is a transparent sheet under its elements: what counts is each element.
+        if (zone == nullptr) {
+            detail::AtteintAuPoint(ecran, w, w->mapTo(&ecran, visible.center()),
+                                   nom + " : " + w->objectName().toStdString() + " « " +
+                                       w->accessibleName().toStdString() + " »");
+        } else {
             for (int i = 0; i < zone->Nombre(); ++i) {
                 const QPoint centre = zone->Rect(i).center();
                 if (!zone->Apparence(i).visible) {
