@@ -117,7 +117,8 @@ private:
 GenreFichier FichierSon() {
     return {QStringLiteral("son"),
             {{QStringLiteral("Fichiers sons (*.wav, *.mp3)"), QStringLiteral("*.wav; *.mp3")}},
-            true};
+            QStringLiteral("Choisir un fichier son"),
+            QStringLiteral("Écouter le fichier son")};
 }
 
 QStringList CadreEditeur::OutilsCommuns() {
@@ -256,10 +257,12 @@ QPlainTextEdit* CadreEditeur::AjouteTexte(const QString& cle, const QString& lib
     return texte;
 }
 
-QToolButton* CadreEditeur::BoutonDeChamp(const QString& nom, const QString& icone, const QString& objet,
-                                         QWidget* rangee) {
-    auto* bouton = BoutonIcone(nom, icone, rangee);
+QToolButton* CadreEditeur::BoutonDeChamp(const QString& action, const QString& champ, const QString& icone,
+                                         const QString& objet, QWidget* rangee) {
+    auto* bouton = BoutonIcone(action, icone, rangee);
     bouton->setObjectName(objet);
+    // Among ten rows of sounds, a screen reader says which row the button acts on.
+    bouton->setAccessibleName(action + QStringLiteral(" (") + champ + u')');
     return bouton;
 }
 
@@ -283,21 +286,20 @@ CadreEditeur::ChampFichier CadreEditeur::CreeChampFichier(const QString& cle, co
     champ.ligne = new QLineEdit(champ.rangee);
     NouveauChamp(cle, champ.ligne, nom);
     QLineEdit* ligne = champ.ligne;
-    champ.choisir = BoutonDeChamp(QStringLiteral("Choisir : ") + nom, QStringLiteral("Ouvrir"),
+    champ.choisir = BoutonDeChamp(genre.choisir, nom, QStringLiteral("Ouvrir"),
                                   QStringLiteral("Btn_Ouvrir") + cle, champ.rangee);
     connect(champ.choisir, &QToolButton::clicked, this,
             [this, ligne, genre] { ChoisitFichier(ligne, genre); });
     QList<QToolButton*> boutons{champ.choisir};
-    if (genre.ecoute) {
-        champ.ecouter =
-            BoutonDeChamp(QStringLiteral("Écouter : ") + nom, QStringLiteral("Commentaire sonore"),
-                          QStringLiteral("Btn_Ecoute") + cle, champ.rangee);
+    if (!genre.ecouter.isEmpty()) {
+        champ.ecouter = BoutonDeChamp(genre.ecouter, nom, QStringLiteral("Commentaire sonore"),
+                                      QStringLiteral("Btn_Ecoute") + cle, champ.rangee);
         connect(champ.ecouter, &QToolButton::clicked, this,
                 [this, ligne, genre] { EcouteFichier(ligne, genre); });
         boutons.append(champ.ecouter);
     }
     RangeeAvecBoutons(champ.rangee, champ.ligne, boutons);
-    if (genre.ecoute && ouvrirSon_ == nullptr) {
+    if (champ.ecouter != nullptr && ouvrirSon_ == nullptr) {
         ouvrirSon_ = champ.choisir;
         joueSon_ = champ.ecouter;
         ouvrirSon_->setObjectName(QStringLiteral("Btn_OuvrirSon"));
@@ -321,10 +323,11 @@ QLineEdit* CadreEditeur::AjouteChampLien(const QString& cle, const QString& libe
     auto* rangee = new QWidget(this);
     auto* ligne = new QLineEdit(rangee);
     NouveauChamp(cle, ligne, QStringLiteral("Fichier d'aide"));
-    ouvrirLien_ = BoutonDeChamp(QStringLiteral("Choisir le document d'aide"), QStringLiteral("Ouvrir"),
-                                QStringLiteral("Btn_OuvrirLien"), rangee);
-    afficheLien_ = BoutonDeChamp(QStringLiteral("Afficher le document d'aide"), QStringLiteral("Tester"),
-                                 QStringLiteral("Btn_AfficheLien"), rangee);
+    ouvrirLien_ = BoutonIcone(QStringLiteral("Choisir le document d'aide"), QStringLiteral("Ouvrir"), rangee);
+    ouvrirLien_->setObjectName(QStringLiteral("Btn_OuvrirLien"));
+    afficheLien_ =
+        BoutonIcone(QStringLiteral("Afficher le document d'aide"), QStringLiteral("Tester"), rangee);
+    afficheLien_->setObjectName(QStringLiteral("Btn_AfficheLien"));
     connect(ouvrirLien_, &QToolButton::clicked, this, [this, ligne] { ChoisitLien(ligne); });
     connect(afficheLien_, &QToolButton::clicked, this, [this, ligne] { AfficheLien(ligne); });
     PlaceRangee(libelle, {RangeeAvecBoutons(rangee, ligne, {ouvrirLien_, afficheLien_})});

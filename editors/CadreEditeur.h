@@ -23,7 +23,8 @@ class QVBoxLayout;
 struct GenreFichier {
     QString dossier; // "son", "img"
     QList<FiltreFichier> filtres;
-    bool ecoute = false; // a button after "choose" plays it
+    QString choisir;      // the tooltip of the button that chooses it: "Choisir un fichier son"
+    QString ecouter = {}; // the tooltip of the button that plays it; none when empty
 };
 GenreFichier FichierSon();
 
@@ -218,8 +219,8 @@ private:
     void EcouteFichier(const QLineEdit* ligne, const GenreFichier& genre);
     void ChoisitLien(QLineEdit* ligne);
     void AfficheLien(const QLineEdit* ligne);
-    QToolButton* BoutonDeChamp(const QString& nom, const QString& icone, const QString& objet,
-                               QWidget* rangee);
+    QToolButton* BoutonDeChamp(const QString& action, const QString& champ, const QString& icone,
+                               const QString& objet, QWidget* rangee);
     QWidget* RangeeAvecBoutons(QWidget* rangee, QLineEdit* ligne, const QList<QToolButton*>& boutons);
     QLabel* Etiquette(const QString& libelle, QWidget* compagnon);
     void Suivi(QWidget* champ);

@@ -33,9 +33,10 @@ public:
         PlaceTitre(u"Médias"_s);
         AjouteChampSon(u"[SON]"_s, u"Son &1 :"_s);
         AjouteChampSon(u"[SON01]"_s, u"Son &2 :"_s);
-        AjouteChampFichier(
-            u"[IMG]"_s, u"&Image :"_s,
-            {u"img"_s, {{u"Fichiers image (*.jpg, *.bmp, *.gif)"_s, u"*.jpg; *.bmp; *.gif"_s}}});
+        AjouteChampFichier(u"[IMG]"_s, u"&Image :"_s,
+                           {u"img"_s,
+                            {{u"Fichiers image (*.jpg, *.bmp, *.gif)"_s, u"*.jpg; *.bmp; *.gif"_s}},
+                            u"Choisir une image"_s});
         PlaceNote(u"Une note pour l'auteur."_s);
         notes = AjouteTexte(u"[NOTES]"_s, u"&Notes :"_s, u"Notes"_s);
         QLineEdit* mot = CreeLigne(u"[MOT]"_s, u"Mot"_s);
@@ -94,6 +95,8 @@ TEST_F(CadreEditeurTest, ChaqueChampDeFichierAgitSurLeSien) {
     QToolButton* ecouter2 = e->findChild<QToolButton*>(u"Btn_Ecoute[SON01]"_s);
     ASSERT_NE(choisir2, nullptr);
     ASSERT_NE(ecouter2, nullptr);
+    EXPECT_EQ(ecouter2->toolTip(), u"Écouter le fichier son"_s);
+    EXPECT_EQ(ecouter2->accessibleName(), u"Écouter le fichier son (Son 2)"_s) << "which of the two";
     choisisseurs->fichierChoisi = {Chemin(u"cours/son/b.wav"_s), u"b.wav"_s, 1};
     CliqueAuPoint(choisir2);
     EXPECT_EQ(Ligne(*e, kSon2)->text(), u"b.wav"_s);

@@ -58,8 +58,10 @@ TEST(EditionExercice, TexteEcrit) {
     EXPECT_EQ(PoliceDuTexte(texte), (PoliceEditeur{.numero = 1, .taille = 6, .gras = true}));
     EXPECT_EQ(PoliceDuTexte(u"[FN]7\r\n[FS]-3\r\n"_s), (PoliceEditeur{.numero = 2, .taille = 0}));
     // A kind whose screen takes no font writes none.
-    EXPECT_EQ(TexteExercice({{u"[MOT00]"_s, u"chat"_s}}, {u"[MONTRER]"_s}),
-              u"[MOT00]chat\r\n[MONTRER]1\r\n"_s);
+    const QString sansPolice = TexteExercice({{u"[MOT00]"_s, u"chat"_s}}, {u"[MONTRER]"_s});
+    EXPECT_EQ(LitCle(u"[MOT00]"_s, sansPolice), u"chat"_s);
+    EXPECT_EQ(LitCle(u"[MONTRER]"_s, sansPolice), u"1"_s);
+    EXPECT_FALSE(sansPolice.contains(u"[F"_s));
 }
 
 TEST(EditionTrous, EncadrerEtDesencadrer) {
