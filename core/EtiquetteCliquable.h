@@ -16,6 +16,9 @@ public:
     void AjusteATexte();
     // Underlines the letter of the caption that its keyboard shortcut uses (-1: none).
     void SouligneLettre(int index);
+    // The dashed focus frame: it shows when the focus came from the keyboard, or when asked.
+    bool CadreVisible() const { return hasFocus() && marque_; }
+    void MontreCadre();
 
 Q_SIGNALS:
     void clique();
