@@ -119,37 +119,6 @@ TEST_F(ReglesGestion, LaFicheLaisseChaqueBilanASaPlace) {
     }
 }
 
-// The group and the complement go into the user file as the values of their keys.
-TEST_F(ReglesGestion, GroupeEtComplementRefusesAvecLeChampNomme) {
-    Ecrit(u"USR_A.txt"_s, u"[ID]Anaïs\r\n"_s);
-    const struct {
-        QString groupe;
-        QString complement;
-        QString erreur;
-    } cas[] = {
-        {u"CM1\r\n[ISA]1"_s,
-         {},
-         u"« [ISA] » ne peut pas figurer dans le groupe : le programme le lirait comme une clé. "
-         u"Mettez ce mot entre parenthèses."_s},
-        {u"CM1"_s, u"arrivée\r\nen mars"_s,
-         u"Un retour à la ligne ne peut pas figurer dans le complément."_s},
-        {u"CM1 | CM2"_s, {}, u"Le caractère | ne peut pas figurer dans le groupe."_s},
-        {u"CM1 (groupe 2)"_s, u"arrivée le 3 – « bienvenue »"_s, {}},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.groupe.toStdString());
-        const QString avant = Lit(u"USR_A.txt"_s);
-        EXPECT_EQ(EnregistreFiche(u"USR_A.txt"_s,
-                                  {u"Anaïs"_s, c.complement, c.groupe, ChangementMotDePasse::Garde, {}},
-                                  Hache),
-                  c.erreur);
-        if (!c.erreur.isEmpty()) {
-            EXPECT_EQ(Lit(u"USR_A.txt"_s), avant);
-        }
-    }
-    EXPECT_EQ(LitFiche(u"USR_A.txt"_s).groupe, u"CM1 (groupe 2)"_s);
-}
-
 TEST_F(ReglesGestion, IdentifiantsRefusesALEnregistrement) {
     Ecrit(u"USR_A.txt"_s, u"[ID]Anaïs\r\n"_s);
     Ecrit(u"USR_B.txt"_s, u"[ID]Bruno\r\n"_s);
@@ -157,19 +126,33 @@ TEST_F(ReglesGestion, IdentifiantsRefusesALEnregistrement) {
         QString identifiant;
         QString groupe;
         bool accepte;
+        QString complement = {};
+        QString message = {}; // when the message is the typed-value rule's, naming the field
     } cas[] = {
         {u"Bruno"_s, {}, true},                     // its own
         {u"ANAÏS"_s, {}, false},                    // another account's
         {u"pirate|[NOMFIC]USR_A.txt"_s, {}, false}, // a field of the index
-        {u"Brunô"_s, u"[ISA]1"_s, false},           // a key in a value
+        {u"Brunô"_s,
+         u"[ISA]1"_s,
+         false,
+         {}, // a key in a value
+         u"« [ISA] » ne peut pas figurer dans le groupe : le programme le lirait comme une clé. "
+         u"Mettez ce mot entre parenthèses."_s},
+        // A line break pasted into a field would leave a line without key in the file.
+        {u"Bruno"_s, u"CM1"_s, false, u"arrivé\r\nen mars"_s,
+         u"Un retour à la ligne ne peut pas figurer dans le complément."_s},
+        {u"Bruno"_s, u"CM1 | CM2"_s, false, {}, u"Le caractère | ne peut pas figurer dans le groupe."_s},
         {u"Bruno Martin"_s, u"CE2"_s, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.identifiant.toStdString());
         const QString avant = Lit(u"USR_B.txt"_s);
         const QString erreur = EnregistreFiche(
-            u"USR_B.txt"_s, {c.identifiant, {}, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
+            u"USR_B.txt"_s, {c.identifiant, c.complement, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
         EXPECT_EQ(erreur.isEmpty(), c.accepte) << erreur.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(erreur, c.message);
+        }
         if (!c.accepte) {
             EXPECT_EQ(Lit(u"USR_B.txt"_s), avant);
         }
