@@ -39,7 +39,6 @@ TEST_F(AjoutLigne, UnFichierSansFinDeLigneEnRecoitUneAvantLaLigne) {
     // The error collector goes through the same append.
     G().dossiers.Bilans = dossier.path() + u'/';
     G().Fiche.NomFichier = u"USR_B16AK7"_s;
-    ASSERT_TRUE(EcritOctets(Chemin(u"USR_B16AK7.txt"_s), "[ID]Elo\r\n"));
     ASSERT_TRUE(EcritOctets(Chemin(u"USR_B16AK7.dat"_s), "2026/12/13 Exercice \xE0 trous : Un : le ch"));
     EcritCollecteur(u"2026/12/14 Exercice à trous : Deux : les chiens - "_s);
     EXPECT_EQ(LitOctets(Chemin(u"USR_B16AK7.dat"_s)),
