@@ -6,13 +6,16 @@
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
 #include "modules/DossierTest.h"
+#include "platform/FichierAtomique.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/QuestionsEdition.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
+#include "regles/ValeurSaisie.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -433,8 +436,30 @@ bool CadreEditeur::EcritSous(const QString& nom) {
     return true;
 }
 
+bool CadreEditeur::ChampsEnregistrables() {
+    for (int i = 0; i < champs_.size(); ++i) {
+        const Champ& champ = champs_[i];
+        // A hidden value is written back as it was read: the author cannot change it.
+        if (champ.saisie->isHidden()) {
+            continue;
+        }
+        const bool lignes = champ.saisie == textePrincipal_;
+        const QString nom =
+            champ.etiquette != nullptr ? champ.etiquette->text() : champ.saisie->accessibleName();
+        const QString erreur =
+            ErreurValeurSaisie(ValeurAEcrire(i), ChampDuLibelle(nom),
+                               lignes ? FormeValeur::PlusieursLignes : FormeValeur::UneLigne);
+        if (!erreur.isEmpty()) {
+            LesMessages().Affiche(IconeMessage::Attention, windowTitle(), erreur);
+            champ.saisie->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void CadreEditeur::Enregistrer() {
-    if (!PeutEnregistrer()) {
+    if (!PeutEnregistrer() || !ChampsEnregistrables()) {
         return;
     }
     if (!nomFichier_.isEmpty()) {
@@ -460,6 +485,9 @@ void CadreEditeur::Enregistrer() {
 }
 
 void CadreEditeur::Tester() {
+    if (!ChampsEnregistrables()) {
+        return;
+    }
     TesteEcran(VersQString(type_.prefixe), TexteAEcrire(), testsPleinEcran_, this);
 }
 
@@ -527,9 +555,53 @@ void CadreEditeur::ChoisitSon() {
     const QString son = G().CoursCourant + QStringLiteral("son") + QDir::separator();
     const FichierChoisi choix = ::OuvreFichier(
         {{QStringLiteral("Fichiers sons (*.wav, *.mp3)"), QStringLiteral("*.wav; *.mp3")}}, son);
-    if (!choix.Annule()) {
+    if (!choix.Annule() && MetDansLeCours(choix, son, QStringLiteral("des sons"))) {
         ChampDeCle(cleSon_)->setText(choix.nom);
     }
+}
+
+bool CadreEditeur::MetDansLeCours(const FichierChoisi& choix, const QString& dossier,
+                                  const QString& nomDossier) {
+    const QString erreur = ErreurValeurSaisie(choix.nom, QStringLiteral("le nom d'un fichier"));
+    if (!erreur.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(),
+                              erreur + kFinLigne +
+                                  QStringLiteral("Renommez le fichier avant de le choisir."));
+        return false;
+    }
+    const QString cible = dossier + choix.nom;
+    switch (SituationDuMedia(choix.chemin, dossier)) {
+    case MediaChoisi::DansLeCours:
+    case MediaChoisi::Identique:
+        return true;
+    case MediaChoisi::NomPris:
+        if (LesMessages().Affiche(
+                IconeMessage::Question, windowTitle(),
+                QStringLiteral("Le dossier ") + nomDossier +
+                    QStringLiteral(" du cours contient déjà un autre fichier « ") + choix.nom +
+                    QStringLiteral(" ».") + kFinLigne +
+                    QStringLiteral("Voulez-vous le remplacer par celui que vous avez choisi ? "
+                                   "Les écrans qui l'utilisent changeront aussi."),
+                BoutonsMessage::OuiNon) != Reponse::Oui) {
+            return false;
+        }
+        break;
+    case MediaChoisi::ACopier:
+        break;
+    }
+    // The screens find their media in the course: a name alone would lead nowhere once saved.
+    QFile source(choix.chemin);
+    QDir().mkpath(dossier);
+    if (!source.open(QIODevice::ReadOnly) || !plateforme::EcritAtomique(cible, source.readAll())) {
+        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
+                              QStringLiteral("Le fichier « ") + choix.nom +
+                                  QStringLiteral(" » n'a pas pu être copié dans le dossier ") + nomDossier +
+                                  QStringLiteral(" du cours :") + kFinLigne +
+                                  QDir::toNativeSeparators(dossier) + kFinLigne +
+                                  QStringLiteral("Il n'a pas été choisi."));
+        return false;
+    }
+    return true;
 }
 
 void CadreEditeur::JoueSon() {

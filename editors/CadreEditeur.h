@@ -1,5 +1,6 @@
 #pragma once
 
+#include "regles/Choisisseurs.h"
 #include "regles/EditionExercice.h"
 #include "regles/TypesEcrans.h"
 
@@ -106,6 +107,9 @@ private:
         QLabel* etiquette = nullptr;
     };
     QString TexteAEcrire() const;
+    // Every field the author may change holds a value its key can keep; otherwise the author is told
+    // which field to correct, and the focus goes there.
+    bool ChampsEnregistrables();
     QString DossierExercices() const;
     bool Garde();
     void Vide();
@@ -116,6 +120,10 @@ private:
     void Outil(int index);
     void OptionCliquee(QListWidgetItem* item);
     void ChoisitSon();
+    // A sound or picture chosen anywhere becomes a file of the course's folder (dossier, named in
+    // messages "des sons"): copied there, after a question when another file has its name. False when
+    // it was not (refused, cancelled, or not copied), after telling the author.
+    bool MetDansLeCours(const FichierChoisi& choix, const QString& dossier, const QString& nomDossier);
     void JoueSon();
     void ChoisitLien();
     void AfficheLien();
