@@ -1,5 +1,6 @@
 #include "core/Info.h"
 #include "core/ServicesQt.h"
+#include "core/ToucheAlt.h"
 #include "documents/EnregistrementDocuments.h"
 #include "editors/EnregistrementEditeurs.h"
 #include "media/ModuleMultimedia.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&traduction);
     }
     InstalleServicesQt(OuvreTitreModal);
+    InstalleAltSansCommande();
 
     plateforme::VerrouInstance verrou(
         QDir(plateforme::DossierTemporaire()).filePath(QStringLiteral("quillane4.verrou")));

@@ -29,6 +29,11 @@ void EtiquetteCliquable::SouligneLettre(int index) {
     update();
 }
 
+void EtiquetteCliquable::MontreCadre() {
+    marque_ = true;
+    update();
+}
+
 void EtiquetteCliquable::AppliqueCouleur() {
     QPalette palette = this->palette();
     const auto& reglages = G().reglages;
@@ -96,4 +101,5 @@ void EtiquetteCliquable::focusInEvent(QFocusEvent* evenement) {
 
 void EtiquetteCliquable::focusOutEvent(QFocusEvent* evenement) {
     QLabel::focusOutEvent(evenement);
+    update(); // the focus frame goes with the focus
 }

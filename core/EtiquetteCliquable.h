@@ -19,6 +19,9 @@ public:
     // Enter left to the window (a document closes on Enter whatever caption has the focus); Space
     // still acts.
     void LaisseEntreeALaFenetre() { entreeALaFenetre_ = true; }
+    // The dashed focus frame: it shows when the focus came from the keyboard, or when asked.
+    bool CadreVisible() const { return hasFocus() && marque_; }
+    void MontreCadre();
 
 Q_SIGNALS:
     void clique();

@@ -47,13 +47,30 @@ QString MessageEchecLancement(EchecLancement echec) {
     return QStringLiteral("Une erreur est survenue");
 }
 
-void Lance(const QString& chemin) {
+namespace {
+
+void Ouvre(const QString& chemin, bool montreEmplacement) {
     const EchecLancement echec = G().services.lanceur->Ouvre(chemin);
-    if (echec != EchecLancement::Aucun) {
-        LesMessages().Affiche(IconeMessage::Attention,
-                              G().reglages.TitreApplication + QStringLiteral(" - Problème"),
-                              MessageEchecLancement(echec));
+    if (echec == EchecLancement::Aucun) {
+        return;
     }
+    QString texte = MessageEchecLancement(echec);
+    if (montreEmplacement) {
+        texte += kFinLigne + QStringLiteral("Le fichier a été écrit ici :") + kFinLigne +
+                 QDir::toNativeSeparators(chemin);
+    }
+    LesMessages().Affiche(IconeMessage::Attention,
+                          G().reglages.TitreApplication + QStringLiteral(" - Problème"), texte);
+}
+
+} // namespace
+
+void Lance(const QString& chemin) {
+    Ouvre(chemin, false);
+}
+
+void LanceFichierEcrit(const QString& chemin) {
+    Ouvre(chemin, true);
 }
 
 void AfficheAide(const QString& cle) {

@@ -6,14 +6,17 @@
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
 #include "modules/DossierTest.h"
+#include "platform/FichierAtomique.h"
 #include "regles/Accolades.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/QuestionsEdition.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
+#include "regles/ValeurSaisie.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -116,6 +119,7 @@ private:
 
 GenreFichier FichierSon() {
     return {QStringLiteral("son"),
+            QStringLiteral("des sons"),
             {{QStringLiteral("Fichiers sons (*.wav, *.mp3)"), QStringLiteral("*.wav; *.mp3")}},
             QStringLiteral("Choisir un fichier son"),
             QStringLiteral("Écouter le fichier son")};
@@ -743,9 +747,30 @@ bool CadreEditeur::EcritSous(const QString& nom) {
     return true;
 }
 
+bool CadreEditeur::ChampsEnregistrables() {
+    for (const Champ& champ : std::as_const(champs_)) {
+        // A hidden value is written back as it was read: the author cannot change it.
+        if (champ.saisie->isHidden()) {
+            continue;
+        }
+        const bool lignes = qobject_cast<QPlainTextEdit*>(champ.saisie) != nullptr;
+        const QString nom =
+            champ.etiquette != nullptr ? champ.etiquette->text() : champ.saisie->accessibleName();
+        const QString erreur =
+            ErreurValeurSaisie(ValeurAEcrire(champ.numero), ChampDuLibelle(nom),
+                               lignes ? FormeValeur::PlusieursLignes : FormeValeur::UneLigne);
+        if (!erreur.isEmpty()) {
+            LesMessages().Affiche(IconeMessage::Attention, windowTitle(), erreur);
+            champ.saisie->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void CadreEditeur::Enregistrer() {
     Prepare();
-    if (!PeutEnregistrer()) {
+    if (!PeutEnregistrer() || !ChampsEnregistrables()) {
         return;
     }
     if (!nomFichier_.isEmpty()) {
@@ -772,6 +797,9 @@ void CadreEditeur::Enregistrer() {
 
 void CadreEditeur::Tester() {
     Prepare();
+    if (!ChampsEnregistrables()) {
+        return;
+    }
     TesteEcran(VersQString(type_.prefixe), TexteAEcrire(), testsPleinEcran_, this,
                [this] { ApresEcriture(); });
 }
@@ -885,9 +913,53 @@ void CadreEditeur::RemplaceTextePrincipal(const QString& texte, int debut, int l
 void CadreEditeur::ChoisitFichier(QLineEdit* ligne, const GenreFichier& genre) {
     const QString dossier = G().CoursCourant + genre.dossier + QDir::separator();
     const FichierChoisi choix = ::OuvreFichier(genre.filtres, dossier);
-    if (!choix.Annule()) {
+    if (!choix.Annule() && MetDansLeCours(choix, dossier, genre.nomDossier)) {
         ligne->setText(choix.nom);
     }
+}
+
+bool CadreEditeur::MetDansLeCours(const FichierChoisi& choix, const QString& dossier,
+                                  const QString& nomDossier) {
+    const QString erreur = ErreurValeurSaisie(choix.nom, QStringLiteral("le nom d'un fichier"));
+    if (!erreur.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(),
+                              erreur + kFinLigne +
+                                  QStringLiteral("Renommez le fichier avant de le choisir."));
+        return false;
+    }
+    const QString cible = dossier + choix.nom;
+    switch (SituationDuMedia(choix.chemin, dossier)) {
+    case MediaChoisi::DansLeCours:
+    case MediaChoisi::Identique:
+        return true;
+    case MediaChoisi::NomPris:
+        if (LesMessages().Affiche(
+                IconeMessage::Question, windowTitle(),
+                QStringLiteral("Le dossier ") + nomDossier +
+                    QStringLiteral(" du cours contient déjà un autre fichier « ") + choix.nom +
+                    QStringLiteral(" ».") + kFinLigne +
+                    QStringLiteral("Voulez-vous le remplacer par celui que vous avez choisi ? "
+                                   "Les écrans qui l'utilisent changeront aussi."),
+                BoutonsMessage::OuiNon) != Reponse::Oui) {
+            return false;
+        }
+        break;
+    case MediaChoisi::ACopier:
+        break;
+    }
+    // The screens find their media in the course: a name alone would lead nowhere once saved.
+    QFile source(choix.chemin);
+    QDir().mkpath(dossier);
+    if (!source.open(QIODevice::ReadOnly) || !plateforme::EcritAtomique(cible, source.readAll())) {
+        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
+                              QStringLiteral("Le fichier « ") + choix.nom +
+                                  QStringLiteral(" » n'a pas pu être copié dans le dossier ") + nomDossier +
+                                  QStringLiteral(" du cours :") + kFinLigne +
+                                  QDir::toNativeSeparators(dossier) + kFinLigne +
+                                  QStringLiteral("Il n'a pas été choisi."));
+        return false;
+    }
+    return true;
 }
 
 void CadreEditeur::EcouteFichier(const QLineEdit* ligne, const GenreFichier& genre) {

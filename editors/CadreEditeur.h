@@ -21,7 +21,8 @@ class QVBoxLayout;
 
 // What a file field chooses: a file of one of the course's folders, and whether it can be heard.
 struct GenreFichier {
-    QString dossier; // "son", "img"
+    QString dossier;    // "son", "img"
+    QString nomDossier; // as messages name it: "des sons", "des images"
     QList<FiltreFichier> filtres;
     QString choisir;      // the tooltip of the button that chooses it: "Choisir un fichier son"
     QString ecouter = {}; // the tooltip of the button that plays it; none when empty
@@ -204,6 +205,9 @@ private:
     Champ* ChampDe(const QWidget* controle);
     QPlainTextEdit* NouveauTexte(const QString& cle, const QString& nom);
     QString TexteAEcrire() const;
+    // Every field the author may change holds a value its key can keep; otherwise the author is told
+    // which field to correct, and the focus goes there.
+    bool ChampsEnregistrables();
     QString DossierExercices() const;
     bool Garde();
     void Vide();
@@ -216,6 +220,10 @@ private:
     bool OutilAccolades(int index);
     void OptionCliquee(QListWidgetItem* item);
     void ChoisitFichier(QLineEdit* ligne, const GenreFichier& genre);
+    // A sound or picture chosen anywhere becomes a file of the course's folder (dossier, named in
+    // messages "des sons"): copied there, after a question when another file has its name. False when
+    // it was not (refused, cancelled, or not copied), after telling the author.
+    bool MetDansLeCours(const FichierChoisi& choix, const QString& dossier, const QString& nomDossier);
     void EcouteFichier(const QLineEdit* ligne, const GenreFichier& genre);
     void ChoisitLien(QLineEdit* ligne);
     void AfficheLien(const QLineEdit* ligne);

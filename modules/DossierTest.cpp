@@ -1,8 +1,10 @@
 #include "modules/DossierTest.h"
 
+#include "core/Collecteur.h"
 #include "core/FenetreModale.h"
 #include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
+#include "modules/ReservationTampon.h"
 #include "platform/FichierAtomique.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
@@ -62,6 +64,10 @@ void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, Q
     if (type == nullptr) {
         return;
     }
+    const ReservationTampon reservation(G().reglages.TitreApplication);
+    if (!reservation.Obtenue()) {
+        return;
+    }
     if (!EcritFichierTrie(chemin, texte)) {
         LesMessages().Affiche(IconeMessage::Erreur, G().reglages.TitreApplication,
                               QStringLiteral("La copie d'essai n'a pas pu être écrite dans le dossier de "
@@ -76,6 +82,8 @@ void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, Q
         apresEcriture();
     }
     if (auto ecran = CreeLecteur(*type, OuvertureEcran{chemin, pleinEcran}, parent)) {
+        // An author's try: its end adds to the lesson's tally, never to the author's results.
+        const EssaiDAuteur essai;
         OuvreModal(*ecran);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Chemins.h"
 #include "core/CmDialog.h"
+#include "core/Collecteur.h"
 #include "core/CurseurOccupe.h"
 #include "core/FenetreModale.h"
 #include "core/IconesOutils.h"
@@ -13,12 +14,14 @@
 #include "modules/DossierTest.h"
 #include "modules/IndexationModule.h"
 #include "modules/ParamCours.h"
+#include "modules/ReservationTampon.h"
 #include "platform/Restes.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/ParametresCours.h"
 #include "regles/QuestionsEdition.h"
 #include "regles/Script.h"
+#include "regles/ValeurSaisie.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -233,7 +236,7 @@ void EditeurModules::Construit() {
                                     QStringLiteral("Renommer les granules du module"));
     auto* imprimer = BoutonCommande(
         kImprimer, QStringLiteral("Imp&rimer"),
-        QStringLiteral("Envoyer dans le Bloc-Note la liste des granules faisant partie du module"),
+        QStringLiteral("Envoyer dans l'éditeur de texte la liste des granules faisant partie du module"),
         QStringLiteral("Imprimer la liste des granules"));
     Raccourci(monter, QKeySequence(Qt::CTRL | Qt::Key_Up), listeGranules_, Qt::WidgetShortcut);
     Raccourci(descendre, QKeySequence(Qt::CTRL | Qt::Key_Down), listeGranules_, Qt::WidgetShortcut);
@@ -475,6 +478,9 @@ void EditeurModules::RemplitTitres() {
     }
     nombre_->setText(QString::number(titres_.size()));
     nomFichier_->clear();
+    // No current line either: the list would take its first line as current without choosing it,
+    // and the first Down would then choose the second title (a one-line list, none at all).
+    Choisit(*listeTitres_, -1);
     remplissage_ = false;
     MetAJourBoutons();
 }
@@ -521,6 +527,10 @@ void EditeurModules::Ouvrir() {
     if (nom.isEmpty() || !EstNomSimple(nom)) {
         return;
     }
+    const ReservationTampon reservation(windowTitle());
+    if (!reservation.Obtenue()) {
+        return;
+    }
     Vide();
     const QString tampon = G().dossiers.Tampon;
     bool lu = false;
@@ -552,6 +562,13 @@ void EditeurModules::Ouvrir() {
 }
 
 bool EditeurModules::ConstruitModule() {
+    // The title is the lesson's line in the course's index and its title in every record.
+    const QString erreur = ErreurValeurSaisie(saisies_[0]->text(), QStringLiteral("le titre du module"));
+    if (!erreur.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(), erreur);
+        saisies_[0]->setFocus();
+        return false;
+    }
     const QString tampon = G().dossiers.Tampon;
     if (tampon.isEmpty() || !VideDossier(tampon)) {
         return false;
@@ -604,7 +621,11 @@ bool EditeurModules::ConstruitModule() {
 }
 
 void EditeurModules::Enregistrer() {
-    if (!rangee_[kEnregistrer]->isEnabled() || !ConstruitModule()) {
+    if (!rangee_[kEnregistrer]->isEnabled()) {
+        return;
+    }
+    const ReservationTampon reservation(windowTitle());
+    if (!reservation.Obtenue() || !ConstruitModule()) {
         return;
     }
     QString nom = nomModule_;
@@ -654,10 +675,16 @@ void EditeurModules::Enregistrer() {
 }
 
 void EditeurModules::TesterModule() {
-    if (granules_.lignes.isEmpty() || !ConstruitModule()) {
+    if (granules_.lignes.isEmpty()) {
+        return;
+    }
+    const ReservationTampon reservation(windowTitle());
+    if (!reservation.Obtenue() || !ConstruitModule()) {
         return;
     }
     if (joueLecon_) {
+        // The author tries the lesson: nothing of it goes into the author's results.
+        const EssaiDAuteur essai;
         joueLecon_(this);
     }
 }
@@ -768,12 +795,17 @@ void EditeurModules::TesteEcran(const QString& fichier) {
         return;
     }
     // The copy plays from the unpacking folder: the course's file is never touched.
+    const ReservationTampon reservation(windowTitle());
+    if (!reservation.Obtenue()) {
+        return;
+    }
     const QString chemin = G().dossiers.Tampon + fichier;
     if (G().dossiers.Tampon.isEmpty() || !EcritFichier(chemin, texte) ||
         !PrepareDossierTest(chemin, G().CoursCourant)) {
         return;
     }
     if (auto ecran = CreeLecteur(*type, OuvertureEcran{chemin, pleinEcran_->isChecked()}, this)) {
+        const EssaiDAuteur essai;
         OuvreModal(*ecran);
     }
     G().ChaineEchange.clear();
@@ -886,13 +918,13 @@ void EditeurModules::Imprime() {
                                   kFinLigne + QDir::toNativeSeparators(chemin));
         return;
     }
-    Lance(chemin);
+    LanceFichierEcrit(chemin);
 }
 
 void EditeurModules::ImprimeTousLesEcrans() {
     if (LesMessages().Affiche(IconeMessage::Question, windowTitle(),
-                              QStringLiteral("Voulez-vous imprimer la liste de tous les exercices (par le "
-                                             "Bloc-Note) ?"),
+                              QStringLiteral("Voulez-vous imprimer la liste de tous les exercices (par "
+                                             "l'éditeur de texte) ?"),
                               BoutonsMessage::OuiNon) != Reponse::Oui) {
         return;
     }
@@ -907,7 +939,7 @@ void EditeurModules::ImprimeTousLesEcrans() {
                                   kFinLigne + QDir::toNativeSeparators(chemin));
         return;
     }
-    Lance(chemin);
+    LanceFichierEcrit(chemin);
 }
 
 void EditeurModules::reject() {

@@ -4,6 +4,7 @@
 #include "platform/VerrouPartage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -75,23 +76,29 @@ bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro sync
     return fichier.commit();
 }
 
-bool AjouteLigne(const QString& chemin, const QByteArray& ligne) {
+namespace {
+
+// The append of AjouteLigne; creation: O_CREAT, or 0 for a file that must exist already.
+AjoutLigne Ajoute(const QString& chemin, const QByteArray& ligne, int creation) {
     const VerrouPartage verrou(VerrouDe(chemin));
     if (!verrou.PeutEcrire()) {
-        return false;
+        return AjoutLigne::Echec;
     }
     const QByteArray nom = QFile::encodeName(chemin);
     int fd;
     do {
-        fd = ::open(nom.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
+        fd = ::open(nom.constData(), O_RDWR | O_APPEND | creation | O_CLOEXEC, 0664);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        return false;
+        // A file gone from its folder, not a folder gone (a share that went away).
+        const bool absent =
+            errno == ENOENT && creation == 0 && QFileInfo(QFileInfo(chemin).absolutePath()).isDir();
+        return absent ? AjoutLigne::FichierAbsent : AjoutLigne::Echec;
     }
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) {
         ::close(fd);
-        return false;
+        return AjoutLigne::Echec;
     }
     // One write whenever possible: computers that do not take the lock (older versions) still get
     // whole lines on a local disk.
@@ -107,7 +114,17 @@ bool AjouteLigne(const QString& chemin, const QByteArray& ligne) {
         ::truncate(nom.constData(), etat.st_size);
         reussi = false;
     }
-    return reussi;
+    return reussi ? AjoutLigne::Ecrit : AjoutLigne::Echec;
+}
+
+} // namespace
+
+bool AjouteLigne(const QString& chemin, const QByteArray& ligne) {
+    return Ajoute(chemin, ligne, O_CREAT) == AjoutLigne::Ecrit;
+}
+
+AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne) {
+    return Ajoute(chemin, ligne, 0);
 }
 
 } // namespace plateforme

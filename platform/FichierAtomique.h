@@ -19,4 +19,9 @@ bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro sync
 // append leaves the file as it was. False when the line could not be written or the lock not taken.
 bool AjouteLigne(const QString& chemin, const QByteArray& ligne);
 
+enum class AjoutLigne { Ecrit, FichierAbsent, Echec };
+// As AjouteLigne, to a file that must exist already: a file deleted meanwhile (a user deleted while
+// playing) is not made again, and says so.
+AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne);
+
 } // namespace plateforme

@@ -176,6 +176,33 @@ bool VerrouInstance::Acquiert() {
     return ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
 }
 
+VerrouDossier::VerrouDossier(const QString& dossier) {
+    const QByteArray nom = QFile::encodeName(dossier);
+    do {
+        fd_ = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) {
+        return;
+    }
+    int resultat;
+    do {
+        resultat = ::flock(fd_, LOCK_EX | LOCK_NB);
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat == 0) {
+        etat_ = Etat::Pris;
+        return;
+    }
+    etat_ = errno == EWOULDBLOCK ? Etat::Occupe : Etat::SansVerrou;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+VerrouDossier::~VerrouDossier() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
 bool CopieFichier(const QString& source, const QString& cible) {
     std::error_code erreur;
     return std::filesystem::copy_file(std::filesystem::path(QFile::encodeName(source).toStdString()),

@@ -54,6 +54,28 @@ private:
     int fd_ = -1;
 };
 
+// A folder held by one process at a time: a lock on the folder itself (its directory, not a file in
+// it, which emptying the folder would delete), released when the holder goes or the process ends,
+// even by a crash. Two holders in one process exclude each other too.
+class VerrouDossier {
+public:
+    enum class Etat {
+        Pris,       // the folder is held
+        Occupe,     // another holder has it
+        SansVerrou, // no lock can be taken on it (missing folder, file system without locks)
+    };
+    explicit VerrouDossier(const QString& dossier);
+    ~VerrouDossier();
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+
+    Etat Resultat() const { return etat_; }
+
+private:
+    int fd_ = -1;
+    Etat etat_ = Etat::SansVerrou;
+};
+
 // Copies a file to a path where none exists yet, without waiting for the disk: for the working
 // copies of the unpacking folder, which a crash may lose at no cost (QFile::copy syncs each copy,
 // which made saving a module several times slower than packing it).

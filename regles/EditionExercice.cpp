@@ -3,6 +3,10 @@
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 constexpr int kNombrePolices = 3;
 } // namespace
@@ -88,4 +92,28 @@ PoliceEditeur PoliceDuTexte(const QString& texte) {
     police.taille = qBound(0, nombre("[FS]", police.taille), 10);
     police.gras = EstActif(LitCle(QStringLiteral("[FB]"), texte));
     return police;
+}
+
+MediaChoisi SituationDuMedia(const QString& chemin, const QString& dossierCours) {
+    const QFileInfo choisi(chemin);
+    const QFileInfo dansLeCours(QDir(dossierCours).filePath(choisi.fileName()));
+    if (!dansLeCours.exists()) {
+        return MediaChoisi::ACopier;
+    }
+    // Another spelling of the same file (a link, "..") is the course's own file.
+    if (choisi.canonicalFilePath() == dansLeCours.canonicalFilePath()) {
+        return MediaChoisi::DansLeCours;
+    }
+    QFile a(chemin);
+    QFile b(dansLeCours.filePath());
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
+        return MediaChoisi::NomPris;
+    }
+    constexpr qint64 kMorceau = 1 << 16;
+    while (!a.atEnd()) {
+        if (a.read(kMorceau) != b.read(kMorceau)) {
+            return MediaChoisi::NomPris;
+        }
+    }
+    return MediaChoisi::Identique;
 }

@@ -42,3 +42,13 @@ QString TexteExercice(const QList<ChampEdite>& champs, const QStringList& option
 
 // The font an exercise file names; the default font where it names none.
 PoliceEditeur PoliceDuTexte(const QString& texte);
+
+// A sound or picture chosen for a screen, against the course folder that must hold it ("son", "img"):
+// the screens name their media by a bare name of that folder.
+enum class MediaChoisi {
+    DansLeCours, // the file is in the folder already: its name is enough
+    ACopier,     // the folder has no file of that name: a copy goes there
+    Identique,   // the folder has a file of that name with the same content
+    NomPris,     // the folder has another file of that name: replacing it changes other screens
+};
+MediaChoisi SituationDuMedia(const QString& chemin, const QString& dossierCours);

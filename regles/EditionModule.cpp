@@ -5,6 +5,7 @@
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
 #include "regles/TypesEcrans.h"
+#include "regles/ValeurSaisie.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,7 +184,8 @@ QString ErreurPrefixeRenommage(const QString& prefixe) {
                                   "ne sont pas permis dans un nom de fichier.");
         }
     }
-    return {};
+    // The prefix also starts every renamed screen's title.
+    return ErreurValeurSaisie(prefixe, QStringLiteral("le préfixe"));
 }
 
 QStringList RenommeGranules(const QString& dossierExo, QStringList& lignes, const QString& prefixe) {

@@ -98,6 +98,8 @@ struct Globales {
     FicheUtilisateur Fiche;
     QString CoursCourant;
     bool LeconEnCours = false;
+    // An author is trying a lesson or a screen: nothing of it is written to the results.
+    bool EssaiDAuteur = false;
     BilanLecon Bilan;
     Dossiers dossiers;
     Reglages reglages;

@@ -1,9 +1,8 @@
 #include "regles/ParametresCours.h"
 
-#include "regles/Codec1252.h"
 #include "regles/Script.h"
+#include "regles/ValeurSaisie.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -57,33 +56,13 @@ QString ErreurParametresCours(const ParametresCours& champs, ChampCours* fautif)
         }
         return message;
     };
-    // Any of the description's keys, or a text shaped like one, would be found inside the value.
-    static const QRegularExpression cle(QStringLiteral("\\[[A-Za-z0-9_]+\\]"));
     for (std::size_t i = 0; i < champs.size(); ++i) {
         const auto champ = static_cast<ChampCours>(i);
-        const QString& texte = champs[i];
-        if (texte.contains(u'|')) {
-            return faute(champ, QStringLiteral("Le caractère | ne peut pas figurer dans ") + kNomsChamps[i] +
-                                    QStringLiteral(" du cours."));
-        }
-        const QRegularExpressionMatch trouve = cle.match(texte);
-        if (trouve.hasMatch()) {
-            return faute(champ, QStringLiteral("« ") + trouve.captured() +
-                                    QStringLiteral(" » ne peut pas figurer dans ") + kNomsChamps[i] +
-                                    QStringLiteral(" du cours : le programme le lirait comme une clé. "
-                                                   "Mettez ce mot entre parenthèses."));
-        }
-        for (qsizetype k = 0; k < texte.size(); ++k) {
-            const qsizetype longueur = texte.at(k).isHighSurrogate() && k + 1 < texte.size() ? 2 : 1;
-            const QString caractere = texte.mid(k, longueur);
-            const bool finDeLigne = texte.at(k) == u'\r' || texte.at(k) == u'\n';
-            const bool controle = texte.at(k).unicode() < 0x20 && texte.at(k) != u'\t' && !finDeLigne;
-            if (controle || DepuisCp1252(VersCp1252(caractere)) != caractere) {
-                return faute(champ, QStringLiteral("Le caractère « ") + caractere +
-                                        QStringLiteral(" » ne peut pas être enregistré dans ") +
-                                        kNomsChamps[i] + QStringLiteral(" du cours."));
-            }
-            k += longueur - 1;
+        const QString erreur =
+            ErreurValeurSaisie(champs[i], kNomsChamps[i] + QStringLiteral(" du cours"),
+                               champ == ContactCours ? FormeValeur::PlusieursLignes : FormeValeur::UneLigne);
+        if (!erreur.isEmpty()) {
+            return faute(champ, erreur);
         }
     }
     if (champs[ContactCours].trimmed().isEmpty()) {
@@ -115,4 +94,11 @@ QString TexteParametresCours(const ParametresCours& champs, const QString& ancie
 
 QString CodeAuteurDuCours(const QString& description, const QString& cle) {
     return Dechiffre(LitCle(QStringLiteral("[IDA]"), description), cle);
+}
+
+QString ErreurTitreCours(const QString& titre) {
+    ParametresCours champs;
+    champs[TitreCours] = titre;
+    champs[ContactCours] = QStringLiteral("-");
+    return ErreurParametresCours(champs);
 }

@@ -30,3 +30,7 @@ QString TexteParametresCours(const ParametresCours& champs, const QString& ancie
 
 // The author code of a course, deciphered from its description's [IDA].
 QString CodeAuteurDuCours(const QString& description, const QString& cle);
+
+// Why a course title cannot be written ("" when it can): the course parameters' own rule, for a
+// course created under that title.
+QString ErreurTitreCours(const QString& titre);

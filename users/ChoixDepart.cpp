@@ -1,6 +1,7 @@
 #include "users/ChoixDepart.h"
 
 #include "regles/Codec1252.h"
+#include "regles/ParametresCours.h"
 #include "regles/Script.h"
 #include "users/Comptes.h"
 
@@ -88,7 +89,14 @@ DecisionDepart PremiereLigne(const SaisieDepart& s) {
     case ChoixCours:
         return Va(s.vers, EffetDepart::MontreLecons);
     case NouveauCours:
-        return texte.isEmpty() ? Va(s.vers) : Va(s.vers, EffetDepart::CreeCours, texte);
+        if (texte.isEmpty()) {
+            return Va(s.vers);
+        }
+        // The title goes into the course's description, as its parameters would write it.
+        if (const QString erreur = ErreurTitreCours(texte); !erreur.isEmpty()) {
+            return Reste(s, erreur);
+        }
+        return Va(s.vers, EffetDepart::CreeCours, texte);
     case ChoixLecon:
         if (s.nombreLecons == 0) {
             return Reste(s, QStringLiteral("Ce cours ne contient encore aucune leçon"));

@@ -27,8 +27,12 @@ QString DossierOccupe() {
            kFinLigne + QStringLiteral("Réessayez dans un instant.");
 }
 
-bool ReecritFichierUtilisateur(const std::function<QString(const QString&)>& change) {
-    return ReecritSousVerrou(FichierUtilisateur(G().Fiche.NomFichier), change);
+bool ReecritFichierUtilisateur(const ValeursCles& valeurs) {
+    return ReecritSousVerrou(FichierUtilisateur(G().Fiche.NomFichier), valeurs);
+}
+
+bool EstUnBilan(const QString& ligne) {
+    return ligne.startsWith(QStringLiteral("[DAT]"));
 }
 
 // The keys of an account, in the order the index and the signed-in user take them.
@@ -51,9 +55,42 @@ QString FichierComptes() {
     return G().dossiers.Bilans + QStringLiteral("comptes");
 }
 
-bool ReecritSousVerrou(const QString& fichier, const std::function<QString(const QString&)>& change) {
+QString ChangeClesUtilisateur(const QString& texte, const ValeursCles& valeurs) {
+    QStringList lignes = texte.split(kFinLigne, Qt::SkipEmptyParts);
+    for (const auto& [cle, valeur] : valeurs) {
+        const auto trouvee = std::find_if(lignes.begin(), lignes.end(),
+                                          [&](const QString& ligne) { return ligne.startsWith(cle); });
+        if (trouvee != lignes.end()) {
+            if (valeur.isEmpty()) {
+                lignes.erase(trouvee);
+            } else {
+                *trouvee = cle + valeur;
+            }
+            continue;
+        }
+        if (valeur.isEmpty()) {
+            continue;
+        }
+        const QString nouvelle = cle + valeur;
+        qsizetype place = 0;
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            if (EstUnBilan(lignes[i])) {
+                continue;
+            }
+            if (QString::compare(lignes[i], nouvelle, Qt::CaseInsensitive) > 0) {
+                place = i;
+                break;
+            }
+            place = i + 1;
+        }
+        lignes.insert(place, nouvelle);
+    }
+    return lignes.join(kFinLigne);
+}
+
+bool ReecritSousVerrou(const QString& fichier, const ValeursCles& valeurs) {
     const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
-    return verrou.PeutEcrire() && EcritFichierTrie(fichier, change(LitFichier(fichier)));
+    return verrou.PeutEcrire() && EcritFichier(fichier, ChangeClesUtilisateur(LitFichier(fichier), valeurs));
 }
 
 QStringList IndexUtilisateurs() {
@@ -163,11 +200,11 @@ bool SauveUtilisateur(const Hachage& hache) {
                                       QStringLiteral("USR_") + NumeroDuJour() + QStringLiteral("??.txt"));
         fiche.NomFichier = nom.chopped(4);
     }
-    const auto valeurs = [&](QString texte) {
-        texte = EcritCle(QStringLiteral("[ID]"), texte, fiche.Identifiant);
-        texte = EcritCle(QStringLiteral("[MOP]"), texte, fiche.MotDePasseStocke);
-        texte = EcritCle(QStringLiteral("[ISA]"), texte, fiche.EstAdmin ? QStringLiteral("1") : QString());
-        return EcritCle(QStringLiteral("[IDA]"), texte, fiche.CodeAuteur);
+    const ValeursCles valeurs = {
+        {QStringLiteral("[ID]"), fiche.Identifiant},
+        {QStringLiteral("[MOP]"), fiche.MotDePasseStocke},
+        {QStringLiteral("[ISA]"), fiche.EstAdmin ? QStringLiteral("1") : QString()},
+        {QStringLiteral("[IDA]"), fiche.CodeAuteur},
     };
     if (fiche.NomFichier.isEmpty() || !ReecritFichierUtilisateur(valeurs)) {
         Avertit(QStringLiteral("Le compte n'a pas pu être enregistré dans le dossier des bilans :") +
@@ -189,9 +226,8 @@ bool MotDePasseReconnu(const QString& tape, const Hachage& hache) {
     // Re-store the older enciphered password as a hash; when that cannot be done, it stays as it was
     // and the next sign-in tries again.
     const QString hacheDuMotDePasse = hache(tape);
-    if (!hacheDuMotDePasse.isEmpty() && ReecritFichierUtilisateur([&](const QString& texte) {
-            return EcritCle(QStringLiteral("[MOP]"), texte, hacheDuMotDePasse);
-        })) {
+    if (!hacheDuMotDePasse.isEmpty() &&
+        ReecritFichierUtilisateur({{QStringLiteral("[MOP]"), hacheDuMotDePasse}})) {
         fiche.MotDePasseStocke = hacheDuMotDePasse;
     }
     return true;

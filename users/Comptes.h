@@ -10,10 +10,17 @@
 // User accounts: one "USR_*.txt" record per user in the results folder, and the index built from
 // them for look-ups.
 
-// Rewrites a record file of the results folder sorted, from what is on disk now and under the file's
+// Keys of a user file with their new values; an empty value removes its key.
+using ValeursCles = QList<std::pair<QString, QString>>;
+// The user file's text with its keys set, every other line where it stands: a key already in the
+// file is changed on its own line (removed when its value is empty); a new key joins the file's key
+// lines at its place in the sorted order (at the top of a file that has none). The lesson records
+// keep their order, so that records of one day are never shuffled.
+QString ChangeClesUtilisateur(const QString& texte, const ValeursCles& valeurs);
+// Sets keys of a user file of the results folder, from what is on disk now and under the file's
 // lock: the records and keys another computer appended meanwhile are kept. False when the lock could
 // not be had or the file not written.
-bool ReecritSousVerrou(const QString& fichier, const std::function<QString(const QString&)>& change);
+bool ReecritSousVerrou(const QString& fichier, const ValeursCles& valeurs);
 // The name whose lock guards the accounts as a whole (registrations, author codes, identifiers).
 QString FichierComptes();
 

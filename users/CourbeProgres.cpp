@@ -3,6 +3,7 @@
 #include "regles/Globales.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,42 @@ bool CourbeProgres::event(QEvent* evenement) {
     return QWidget::event(evenement);
 }
 
-bool CourbeProgres::EnregistrePng(const QString& chemin) {
-    return grab().save(chemin, "PNG");
+bool CourbeProgres::EnregistrePng(const QString& chemin, const QString& eleve) {
+    const QString titre = QStringLiteral("Progrès de ") + eleve;
+    QStringList lecons;
+    for (int i = 0; i < points_.size(); ++i) {
+        lecons.append(QString::number(i + 1) + QStringLiteral(". ") + Description(i));
+    }
+    const QFontMetrics mesure(font());
+    constexpr int kMarge = 12;
+    int largeur = width();
+    for (const QString& ligne : std::as_const(lecons)) {
+        largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
+    }
+    const int hautTitre = 2 * mesure.height();
+    const int hautListe = hautTitre + height() + kMarge;
+    QImage image(largeur + 2 * kMarge, hautListe + static_cast<int>(lecons.size()) * mesure.height() + kMarge,
+                 QImage::Format_RGB32);
+    image.fill(palette().base().color());
+    QPainter peintre(&image);
+    QFont gras = font();
+    gras.setBold(true);
+    peintre.setFont(gras);
+    peintre.setPen(palette().text().color());
+    peintre.drawText(QRect(kMarge, kMarge, largeur, hautTitre - kMarge), Qt::AlignLeft | Qt::AlignVCenter,
+                     titre);
+    render(&peintre, QPoint(kMarge, hautTitre), QRegion(), QWidget::DrawChildren);
+    peintre.setFont(font());
+    for (int i = 0; i < points_.size(); ++i) {
+        const QPointF point = Position(i) + QPointF(kMarge, hautTitre);
+        peintre.drawText(point + QPointF(6, -6), QString::number(i + 1));
+    }
+    for (int i = 0; i < lecons.size(); ++i) {
+        peintre.drawText(QRect(kMarge, hautListe + i * mesure.height(), largeur, mesure.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, lecons[i]);
+    }
+    peintre.end();
+    image.setText(QStringLiteral("Title"), titre);
+    image.setText(QStringLiteral("Description"), lecons.join(u'\n'));
+    return image.save(chemin, "PNG");
 }

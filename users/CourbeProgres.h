@@ -20,8 +20,11 @@ public:
     QString Description(int i) const;
     // The point of lesson i, in the widget's coordinates.
     QPointF Position(int i) const;
-    // Saves the chart as a PNG picture; false when it could not be written.
-    bool EnregistrePng(const QString& chemin);
+    // Saves the chart as a PNG picture that says whose progress it is and which lessons it shows:
+    // the pupil's name above the chart, each lesson's number beside its point and, under the chart,
+    // one line per lesson (also kept as the picture's "Title" and "Description" texts). False when it
+    // could not be written.
+    bool EnregistrePng(const QString& chemin, const QString& eleve);
 
     QSize sizeHint() const override { return {420, 220}; }
 

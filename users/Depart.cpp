@@ -71,6 +71,12 @@ Depart::Depart(QWidget* parent)
         liste->hide();
         // A click on the line already chosen also makes Enter take it.
         connect(liste, &QListWidget::itemClicked, this, [this] { Surligne(0); });
+        // So does a line chosen with Space or the arrows, even the line that was current already.
+        connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste] {
+            if (!remplissage_ && !liste->selectedItems().isEmpty()) {
+                Surligne(0);
+            }
+        });
     }
     listeCours_->setObjectName(QStringLiteral("Liste_Cours"));
     listeCours_->setAccessibleName(QStringLiteral("Liste des cours"));
@@ -227,6 +233,7 @@ void Depart::AfficheEtat() {
     } else if (!lignes_[0]->isHidden()) {
         lignes_[0]->setFocus();
     }
+    focusDonne_ = qobject_cast<EtiquetteCliquable*>(focusWidget());
     // Last, since moving the focus may have highlighted a line on its way. A list that holds the
     // focus with a line chosen counts as a click in it, so Enter takes that line.
     const auto* liste = qobject_cast<const QListWidget*>(focusWidget());
@@ -376,6 +383,12 @@ bool Depart::Applique(const DecisionDepart& decision) {
 }
 
 bool Depart::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::FocusIn && (objet == listeCours_ || objet == listeLecons_)) {
+        // Enter takes the list's line, not a caption the focus passed over on its way (Déconnexion).
+        const auto* liste = static_cast<const QListWidget*>(objet);
+        Surligne(liste->currentRow() >= 0 ? 0 : -1);
+        return false;
+    }
     if (evenement->type() != QEvent::KeyPress || !isActiveWindow()) {
         return false;
     }
@@ -384,6 +397,14 @@ bool Depart::eventFilter(QObject* objet, QEvent* evenement) {
         return false;
     }
     const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->key() == Qt::Key_Tab && touche->modifiers() == Qt::NoModifier && focusDonne_ != nullptr &&
+        focusDonne_->hasFocus() && !focusDonne_->CadreVisible()) {
+        // The line the state gave the focus to shows no frame yet: the first Tab shows where the focus
+        // is (the line Enter takes) rather than moving past the lines above it.
+        focusDonne_->MontreCadre();
+        focusDonne_ = nullptr;
+        return true;
+    }
     if (touche->key() == Qt::Key_F8) {
         LesMessages().Affiche(IconeMessage::Information, G().reglages.TitreApplication,
                               QStringLiteral("Le dossier de décompression est : ") + G().dossiers.Tampon);

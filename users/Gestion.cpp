@@ -59,10 +59,10 @@ constexpr std::array<DefinitionBouton, 9> kBoutons = {{
     {kEnregistrer, "Enregistrer", "Mettre à jour la fiche de cet utilisateur", nullptr, Qt::Key_E, 0},
     {kSupprimer, "Supprimer sélectionné(s)", "On supprime tous mes membres précédés d'une coche", nullptr,
      Qt::Key_S, 0},
-    {kBilans, "Bilan(s)", "On affiche dans le tableur de Windows le bilan de tous les membres cochés",
-     nullptr, Qt::Key_B, 0},
+    {kBilans, "Bilan(s)", "On affiche dans le tableur le bilan de tous les membres cochés", nullptr,
+     Qt::Key_B, 0},
     {kCollecteurs, "Collecteur(s) d'erreurs",
-     "On affiche dans le Bloc-Note le collecteur d'erreurs de tous les membres sélectionnés.", nullptr,
+     "On affiche dans l'éditeur de texte le collecteur d'erreurs de tous les membres sélectionnés.", nullptr,
      Qt::Key_C, 0},
     {kDeselection, "\u2610", "Enlever les sélections", "Enlever les sélections", Qt::Key_D, -1},
     {kSelectionGroupe, "\u2612", "Sélectionner les membres ayant les caractéristiques de ce groupe",
@@ -298,6 +298,36 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
     ensemble->addSpacing(24);
     ensemble->addLayout(droite, 2);
 
+    // Tab follows the window from top to bottom, the card in the order it shows its fields.
+    const QList<QWidget*> ordre = {coches_[0],
+                                   coches_[1],
+                                   liste_,
+                                   saisies_[0],
+                                   saisies_[4],
+                                   saisies_[3],
+                                   boutons_[kSelectionGroupe],
+                                   saisies_[1],
+                                   confirmation_,
+                                   retirer_,
+                                   saisies_[2],
+                                   boutons_[kEnregistrer],
+                                   boutons_[kSupprimer],
+                                   boutons_[kBilans],
+                                   boutons_[kCollecteurs],
+                                   boutons_[kDeselection],
+                                   coches_[2],
+                                   coches_[3],
+                                   coches_[4],
+                                   coches_[5],
+                                   courbe_,
+                                   image_,
+                                   boutons_[kMiseAJour],
+                                   boutons_[kInstallation],
+                                   boutons_[kQuitter]};
+    for (qsizetype i = 1; i < ordre.size(); ++i) {
+        setTabOrder(ordre[i - 1], ordre[i]);
+    }
+
     VideFiche();
     AppliqueVisibilite();
 }
@@ -360,7 +390,7 @@ void Gestion::ChoisitLigne(int rang) {
     nomFichier_->setText(fichierCourant_);
     const Fiche fiche = LitFiche(fichierCourant_);
     saisies_[0]->setText(fiche.identifiant);
-    saisies_[2]->setText(fiche.estAdmin);
+    saisies_[2]->setText(EstActif(fiche.estAdmin) ? QStringLiteral("oui") : QStringLiteral("non"));
     saisies_[3]->setText(fiche.groupe);
     saisies_[4]->setText(fiche.complement);
     // A stored password is a hash: nothing of it can be shown. Empty means "unchanged".
@@ -490,8 +520,8 @@ void Gestion::Supprime() {
         if (liste_->item(i)->checkState() != Qt::Checked) {
             continue;
         }
-        liste_->setCurrentRow(i);
-        switch (SupprimeUtilisateur(fichierCourant_)) {
+        // Each line names its own file: the card shown may belong to a line already gone.
+        switch (SupprimeUtilisateur(NomFichierDeLaLigne(liste_->item(i)->text()))) {
         case Suppression::Administrateur:
             ++administrateurs;
             break;
@@ -536,7 +566,7 @@ void Gestion::ExporteBilans() {
     } else if (resultat.lignes == 0) {
         Informe(QStringLiteral("Pas de bilan pour l'instant"));
     } else {
-        Lance(G().dossiers.Sorties + nom);
+        LanceFichierEcrit(G().dossiers.Sorties + nom);
     }
 }
 
@@ -553,7 +583,7 @@ void Gestion::ExporteCollecteurs() {
     } else if (resultat.lignes == 0) {
         Informe(QStringLiteral("Pas de collecteur d'erreurs pour l'instant"));
     } else {
-        Lance(G().dossiers.Sorties + nom);
+        LanceFichierEcrit(G().dossiers.Sorties + nom);
     }
 }
 
@@ -592,11 +622,11 @@ void Gestion::MiseAJour() {
 void Gestion::EnregistreImage() {
     const QString chemin = G().dossiers.Sorties + QStringLiteral("Progres_") + fichierCourant_.chopped(4) +
                            QStringLiteral(".png");
-    if (!courbe_->EnregistrePng(chemin)) {
+    if (!courbe_->EnregistrePng(chemin, saisies_[0]->text())) {
         Avertit(QStringLiteral("L'image n'a pas pu être enregistrée : ") + chemin);
         return;
     }
-    Lance(chemin);
+    LanceFichierEcrit(chemin);
 }
 
 void Gestion::Informe(const QString& texte) {

@@ -6,6 +6,7 @@
 #include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/IndexationModule.h"
+#include "modules/ReservationTampon.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
@@ -36,6 +37,11 @@ QString CleEcran(int numero) {
 }
 
 bool LanceLecon(const QString& archive, QWidget* parent) {
+    // Held until the lesson's end: another instance saving or trying a module must not empty it.
+    const ReservationTampon reservation(G().reglages.TitreApplication);
+    if (!reservation.Obtenue()) {
+        return false;
+    }
     bool ouverte = false;
     {
         const CurseurOccupe occupe;

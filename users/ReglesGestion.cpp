@@ -4,6 +4,7 @@
 #include "platform/VerrouPartage.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
+#include "regles/ValeurSaisie.h"
 #include "users/ChoixDepart.h"
 
 #include <QDir>
@@ -96,10 +97,10 @@ QString EnregistreFiche(const QString& nomFichier, const ChangementsFiche& fiche
     if (!erreur.isEmpty()) {
         return erreur;
     }
-    for (const QString& valeur : {fiche.complement, fiche.groupe}) {
-        if (valeur.contains(u'[') || valeur.contains(u']') || valeur.contains(u'|')) {
-            return QStringLiteral(
-                "Le groupe et le complément ne peuvent pas contenir les caractères [ ] ou |");
+    for (const auto& [valeur, champ] : {std::pair{fiche.complement, QStringLiteral("le complément")},
+                                        std::pair{fiche.groupe, QStringLiteral("le groupe")}}) {
+        if (const QString refus = ErreurValeurSaisie(valeur, champ); !refus.isEmpty()) {
+            return refus;
         }
     }
     QString hacheDuMotDePasse;
@@ -120,17 +121,15 @@ QString EnregistreFiche(const QString& nomFichier, const ChangementsFiche& fiche
         return QStringLiteral("L'identifiant « ") + identifiant +
                QStringLiteral(" » est déjà celui d'un autre compte : la fiche n'a pas été enregistrée.");
     }
-    const bool ecrit = ReecritSousVerrou(CheminUtilisateur(nomFichier), [&](QString texte) {
-        texte = EcritCle(QStringLiteral("[ID]"), texte, identifiant);
-        texte = EcritCle(QStringLiteral("[RSG]"), texte, fiche.complement.trimmed());
-        texte = EcritCle(QStringLiteral("[GRP]"), texte, fiche.groupe.trimmed());
-        if (fiche.motDePasse == ChangementMotDePasse::Remplace) {
-            texte = EcritCle(QStringLiteral("[MOP]"), texte, hacheDuMotDePasse);
-        } else if (fiche.motDePasse == ChangementMotDePasse::Retire) {
-            texte = EcritCle(QStringLiteral("[MOP]"), texte, QString());
-        }
-        return texte;
-    });
+    ValeursCles valeurs = {
+        {QStringLiteral("[ID]"), identifiant},
+        {QStringLiteral("[RSG]"), fiche.complement.trimmed()},
+        {QStringLiteral("[GRP]"), fiche.groupe.trimmed()},
+    };
+    if (fiche.motDePasse != ChangementMotDePasse::Garde) {
+        valeurs.append({QStringLiteral("[MOP]"), hacheDuMotDePasse});
+    }
+    const bool ecrit = ReecritSousVerrou(CheminUtilisateur(nomFichier), valeurs);
     return ecrit ? QString() : DossierInaccessible();
 }
 

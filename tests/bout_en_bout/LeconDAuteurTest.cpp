@@ -140,11 +140,8 @@ TEST_F(LeconDAuteur, DeLInscriptionDeLAuteurAuBilanDeLEleve) {
     EXPECT_EQ(ecransJoues, 2) << "the lesson tried from the module editor";
     EXPECT_EQ(documentsLus, 1);
     EXPECT_EQ(depart->Etat(), MenuAuteur);
-    // The signed-in author's try is recorded in the author's own file, like any lesson played.
-    const QStringList essais = Resultats();
-    ASSERT_EQ(essais.size(), 1);
-    EXPECT_TRUE(essais[0].contains(u"|[BAS]Grammaire|[MOD]"_s + kTitreModule + u"|"_s))
-        << essais[0].toStdString();
+    // The author's try records nothing: the author's results are not made of tries.
+    EXPECT_TRUE(Resultats().isEmpty()) << Resultats().join(u' ').toStdString();
     ASSERT_FALSE(module.isEmpty());
 
     // The archive: the two screens, the document and the script, with the lesson's line.

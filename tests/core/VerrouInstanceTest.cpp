@@ -1,5 +1,6 @@
 #include "platform/Systeme.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,4 +39,43 @@ TEST(VerrouInstance, UneInstanceTueeNeBloquePas) {
     ASSERT_TRUE(WIFSIGNALED(etat));
     plateforme::VerrouInstance suivante(chemin);
     EXPECT_TRUE(suivante.Acquiert());
+}
+
+// The unpacking folder's lock is on the folder itself (no file in it that emptying the folder would
+// delete): a second holder, in another process or in this one, is refused until the first goes, and
+// a process that dies releases it.
+TEST(VerrouDossier, LeDossierLuiMemeTenuParUnSeul) {
+    using Etat = plateforme::VerrouDossier::Etat;
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path();
+    {
+        const plateforme::VerrouDossier premier(chemin);
+        ASSERT_EQ(premier.Resultat(), Etat::Pris);
+        EXPECT_TRUE(QDir(chemin).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << "aucun fichier de verrou";
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            const plateforme::VerrouDossier autre(chemin);
+            _exit(autre.Resultat() == Etat::Occupe ? 0 : 1);
+        }
+        int etat = 0;
+        ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        EXPECT_EQ(plateforme::VerrouDossier(chemin).Resultat(), Etat::Occupe);
+    }
+    EXPECT_EQ(plateforme::VerrouDossier(chemin).Resultat(), Etat::Pris);
+    EXPECT_EQ(plateforme::VerrouDossier(dossier.filePath(QStringLiteral("absent"))).Resultat(),
+              Etat::SansVerrou);
+
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        const plateforme::VerrouDossier verrou(chemin);
+        ::kill(::getpid(), SIGKILL);
+        _exit(2);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+    EXPECT_EQ(plateforme::VerrouDossier(chemin).Resultat(), Etat::Pris);
 }

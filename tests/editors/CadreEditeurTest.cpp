@@ -35,6 +35,7 @@ public:
         AjouteChampSon(u"[SON01]"_s, u"Son &2 :"_s);
         AjouteChampFichier(u"[IMG]"_s, u"&Image :"_s,
                            {u"img"_s,
+                            u"des images"_s,
                             {{u"Fichiers image (*.jpg, *.bmp, *.gif)"_s, u"*.jpg; *.bmp; *.gif"_s}},
                             u"Choisir une image"_s});
         PlaceNote(u"Une note pour l'auteur."_s);
@@ -107,6 +108,8 @@ TEST_F(CadreEditeurTest, ChaqueChampDeFichierAgitSurLeSien) {
     EXPECT_EQ(son->appels[0].chemin, Chemin(u"cours/son/b.wav"_s));
 
     // A picture is chosen in its own folder with its own filter, and has nothing to hear.
+    ASSERT_TRUE(QDir().mkpath(Chemin(u"cours/img"_s)));
+    ASSERT_TRUE(EcritOctets(Chemin(u"cours/img/lune.jpg"_s), "JFIF"));
     choisisseurs->fichierChoisi = {Chemin(u"cours/img/lune.jpg"_s), u"lune.jpg"_s, 1};
     CliqueAuPoint(e->findChild<QToolButton*>(u"Btn_Ouvrir[IMG]"_s));
     EXPECT_EQ(Ligne(*e, kImage)->text(), u"lune.jpg"_s);

@@ -73,12 +73,14 @@ TEST_F(EditeurDicteeMotsTest, StylesEtSonsDesRangees) {
     EXPECT_TRUE(style->text().isEmpty()) << "no word, no style";
 
     // The second row's buttons act on the second row.
+    ASSERT_TRUE(EcritOctets(Chemin(u"cours/son/ecole.wav"_s), "RIFF"));
     choisisseurs->fichierChoisi = {Chemin(u"cours/son/ecole.wav"_s), u"ecole.wav"_s, 1};
     CliqueAuPoint(e->findChild<QToolButton*>(u"Btn_Ouvrir1"_s));
     EXPECT_EQ(Rangee(*e, 1)[1], u"ecole.wav"_s);
     EXPECT_TRUE(Rangee(*e, 0)[1].isEmpty());
     EXPECT_EQ(choisisseurs->departs.last(), Chemin(u"cours/son/"_s));
     CliqueAuPoint(e->findChild<QToolButton*>(u"Btn_Son1"_s));
+    ASSERT_FALSE(son->appels.isEmpty());
     EXPECT_EQ(son->appels.last().chemin, Chemin(u"cours/son/ecole.wav"_s));
 }
 

@@ -9,6 +9,8 @@
 #include "tests/editors/TestEditeur.h"
 #include "tests/support/DisquePlein.h"
 
+#include <QApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -232,4 +234,102 @@ TEST_F(EditeurTrousTest, SonAideEtTesterSurUneCopie) {
     EXPECT_FALSE(QFile::exists(Chemin(u"tampon/reste.txt"_s))) << "the test folder is emptied first";
     EXPECT_EQ(e->windowTitle(), u"Quillane4 - Editeur Trous - Non enregistré"_s);
     EXPECT_TRUE(e->Modifie());
+}
+
+// Every field goes into the screen file as the value of its key: what would break the file is
+// refused, the field named and given the focus; nothing is written into the course nor tried.
+TEST_F(EditeurTrousTest, ChampsQuiCasseraientLeFichier) {
+    auto e = Ouvre();
+    Remplit(*e);
+    const struct {
+        int champ;
+        QString texte;
+        QString message;
+    } cas[] = {
+        {EditeurTrous::kTitre, u"Exercice [TITRE] piège - 3"_s,
+         u"« [TITRE] » ne peut pas figurer dans le champ « Titre » : le programme le lirait comme une clé. "
+         u"Mettez ce mot entre parenthèses."_s},
+        {EditeurTrous::kConsigne, u"Complétez\r\nla phrase."_s,
+         u"Un retour à la ligne ne peut pas figurer dans le champ « Consigne »."_s},
+        {EditeurTrous::kIntrus, u"chien|rat"_s,
+         u"Le caractère | ne peut pas figurer dans le champ « Non pris en compte »."_s},
+        {EditeurTrous::kExercice, u"Le {chat} dort | ronronne."_s,
+         u"Le caractère | ne peut pas figurer dans le champ « Texte »."_s},
+        {EditeurTrous::kConsigne, u"Écris « Łódź »."_s,
+         u"Le caractère « Ł » ne peut pas être enregistré dans le champ « Consigne »."_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        QWidget* champ = e->Saisie(c.champ);
+        const QString avant = e->TexteSaisie(c.champ);
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ)) {
+            ligne->setText(c.texte); // as pasted
+        } else {
+            Texte(*e)->setPlainText(c.texte);
+        }
+        messages->messages.clear();
+        Ligne(*e, EditeurTrous::kSon)->setFocus();
+        QTest::keyClick(e.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(e.get(), Qt::Key_F5);
+        ASSERT_EQ(messages->messages.size(), 2);
+        EXPECT_EQ(messages->messages[0].texte, c.message);
+        EXPECT_EQ(messages->messages[1].texte, c.message);
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ)) {
+            ligne->setText(avant);
+        } else {
+            Texte(*e)->setPlainText(avant);
+        }
+    }
+    EXPECT_TRUE(Exercices().isEmpty());
+    EXPECT_TRUE(ouvertes.isEmpty());
+    EXPECT_FALSE(QFile::exists(Chemin(u"tampon/ql4_temp.txt"_s)));
+    // Corrected, the exercise is saved.
+    QTest::keyClick(e.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Exercices().size(), 1);
+}
+
+// A sound chosen outside the course is copied into the course's "son" folder, so that the speaker,
+// the test and the saved lesson find it; another file of that name there is replaced only after a
+// question, and a name the screen file could not keep is refused.
+TEST_F(EditeurTrousTest, SonChoisiHorsDuCoursCopieDansLeCours) {
+    ASSERT_TRUE(QDir().mkpath(Chemin(u"dehors"_s)));
+    for (const auto& [nom, contenu] :
+         {std::pair{u"cours/son/lune.wav"_s, "RIFF lune du cours"},
+          std::pair{u"dehors/lune.wav"_s, "RIFF lune"}, std::pair{u"dehors/soleil.wav"_s, "RIFF soleil"},
+          std::pair{u"dehors/cri[SON].wav"_s, "RIFF"}}) {
+        ASSERT_TRUE(EcritOctets(Chemin(nom), contenu));
+    }
+    auto e = Ouvre();
+    const auto choisit = [&](const QString& nom) {
+        choisisseurs->fichierChoisi = {Chemin(u"dehors/"_s + nom), nom, 1};
+        QTest::mouseClick(e->BtnOuvrirSon(), Qt::LeftButton);
+    };
+    choisit(u"soleil.wav"_s);
+    EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"soleil.wav"_s);
+    EXPECT_EQ(LitOctets(Chemin(u"cours/son/soleil.wav"_s)), "RIFF soleil");
+    QTest::mouseClick(e->BtnJoueSon(), Qt::LeftButton);
+    EXPECT_EQ(son->appels.last().chemin, Chemin(u"cours/son/soleil.wav"_s));
+    EXPECT_TRUE(messages->messages.isEmpty());
+
+    messages->reponses = {Reponse::Non};
+    choisit(u"lune.wav"_s);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].texte,
+              u"Le dossier des sons du cours contient déjà un autre fichier « lune.wav ».\r\nVoulez-vous le "
+              u"remplacer par celui que vous avez choisi ? Les écrans qui l'utilisent changeront aussi."_s);
+    EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"soleil.wav"_s);
+    EXPECT_EQ(LitOctets(Chemin(u"cours/son/lune.wav"_s)), "RIFF lune du cours");
+    messages->reponses = {Reponse::Oui};
+    choisit(u"lune.wav"_s);
+    EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"lune.wav"_s);
+    EXPECT_EQ(LitOctets(Chemin(u"cours/son/lune.wav"_s)), "RIFF lune");
+
+    messages->messages.clear();
+    choisit(u"cri[SON].wav"_s);
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(
+        messages->messages[0].texte.startsWith(u"« [SON] » ne peut pas figurer dans le nom d'un fichier"_s));
+    EXPECT_EQ(Ligne(*e, EditeurTrous::kSon)->text(), u"lune.wav"_s);
+    EXPECT_FALSE(QFile::exists(Chemin(u"cours/son/cri[SON].wav"_s)));
 }

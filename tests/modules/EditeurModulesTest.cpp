@@ -3,9 +3,11 @@
 // stand in for the editors, the players and the lesson runner.
 #include "modules/EditeurModules.h"
 
+#include "core/Collecteur.h"
 #include "core/RegistreEcrans.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/IndexationModule.h"
+#include "platform/Systeme.h"
 #include "regles/Codec1252.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -394,4 +397,173 @@ TEST_F(FenetreEditeurModules, ContactVideOuvreLesParametresPourLAuteur) {
     EXPECT_TRUE(ouvertes.isEmpty()) << "un autre auteur ne touche pas aux paramètres de ce cours";
     EXPECT_FALSE(f->BtnEditerCours()->isVisible());
     EXPECT_TRUE(QDir(cours + u"son"_s).exists());
+}
+
+// The author's tries, of the whole lesson (F5) or of one screen, write nothing into the author's
+// results: neither the record nor the error lines.
+TEST_F(FenetreEditeurModules, LesEssaisNEnregistrentRienDansLesBilans) {
+    G().dossiers.Bilans = Chemin(u"bilans/"_s);
+    ASSERT_TRUE(QDir().mkpath(G().dossiers.Bilans));
+    G().Fiche.NomFichier = u"USR_AUTEUR"_s;
+    const QString fiche = G().dossiers.Bilans + u"USR_AUTEUR.txt"_s;
+    ASSERT_TRUE(EcritOctets(fiche, "[ID]Agn\xE8s\r\n"));
+    // What a lesson and a screen write at their end.
+    const auto resultats = [] {
+        AjouteAuxResultats(G().dossiers.Bilans + u"USR_AUTEUR.txt"_s, u"[DAT]2024-03-05|[MOD]Essai|"_s);
+        EcritCollecteur(u"2024/03/05 Exercice à trous : Un : chien - "_s);
+    };
+    EnregistreLecteur(u"TRO_", [](const TypeEcran&, const OuvertureEcran&, QWidget* parent) {
+        auto d = std::make_unique<QDialog>(parent);
+        d->setObjectName(u"ExoTrous"_s);
+        return d;
+    });
+    G().services.ouvreurModal = [&](QDialog&) {
+        resultats();
+        return QDialog::Accepted;
+    };
+    EditeurModules f([&](QWidget*) { resultats(); });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Ajoute(f, u"Texte à trous"_s, u"Leçon - Un"_s);
+    f.Saisie(0)->setText(u"Essai"_s);
+    f.Btn(EditeurModules::kTester)->click();
+    f.Btng(EditeurModules::kTesterTitre)->click();
+    f.Btng(EditeurModules::kTesterGranule)->click();
+    EXPECT_EQ(LitOctets(fiche), "[ID]Agn\xE8s\r\n");
+    EXPECT_FALSE(QFile::exists(G().dossiers.Bilans + u"USR_AUTEUR.dat"_s));
+    // Once the tries are over, a lesson is recorded again.
+    resultats();
+    EXPECT_EQ(LitOctets(fiche), "[ID]Agn\xE8s\r\n[DAT]2024-03-05|[MOD]Essai|\r\n");
+}
+
+// The title is the lesson's line in the index and its title in every record: a key, a "|" or a
+// line break pasted into it would break the pupils' list. Nothing is saved or played.
+TEST_F(FenetreEditeurModules, TitreDuModuleQuiCasseraitLIndex) {
+    auto f = Ouvre();
+    Ajoute(*f, u"Texte à trous"_s, u"Leçon - Un"_s);
+    const struct {
+        QString titre;
+        QString message;
+    } cas[] = {
+        {u"Les animaux\r\nMOD_FAUX.zip"_s,
+         u"Un retour à la ligne ne peut pas figurer dans le titre du module."_s},
+        {u"Lire | écrire"_s, u"Le caractère | ne peut pas figurer dans le titre du module."_s},
+        {u"Exercice [TITRE] piège - 3"_s,
+         u"« [TITRE] » ne peut pas figurer dans le titre du module : le programme le lirait comme une clé. "
+         u"Mettez ce mot entre parenthèses."_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre.toStdString());
+        f->Saisie(0)->setText(c.titre);
+        messages->messages.clear();
+        f->Btn(EditeurModules::kEnregistrer)->click();
+        f->Btn(EditeurModules::kTester)->click();
+        ASSERT_EQ(messages->messages.size(), 2);
+        EXPECT_EQ(messages->messages[0].texte, c.message);
+        EXPECT_EQ(messages->messages[1].texte, c.message);
+        EXPECT_EQ(QApplication::focusWidget(), f->Saisie(0));
+    }
+    EXPECT_TRUE(f->NomModule().isEmpty());
+    EXPECT_TRUE(Index().isEmpty());
+    EXPECT_TRUE(lecons.isEmpty());
+}
+
+// The titles of a kind chosen with the keyboard: the first Down (or Home) chooses the first title,
+// also when there is only one, so that Ajouter can act.
+TEST_F(FenetreEditeurModules, ListeDesTitresAuClavier) {
+    ASSERT_TRUE(EcritFichier(cours + u"exo/QCM_A.txt"_s, u"[TITRE]Seule question"_s));
+    auto f = Ouvre();
+    for (const auto& [type, titres] : {std::pair{u"Texte à trous"_s, 3}, std::pair{u"Questionnaire"_s, 1}}) {
+        SCOPED_TRACE(type.toStdString());
+        for (const Qt::Key touche : {Qt::Key_Down, Qt::Key_Home}) {
+            f->ListeExos()->setFocus();
+            const int ligne = Ligne(f->ListeExos(), type);
+            QTest::keyClick(f->ListeExos(), Qt::Key_End); // another kind first: the titles are refilled
+            QTest::keyClick(f->ListeExos(), Qt::Key_Home);
+            for (int i = 0; i < ligne; ++i) {
+                QTest::keyClick(f->ListeExos(), Qt::Key_Down);
+            }
+            ASSERT_EQ(f->ListeTitres()->count(), titres);
+            QTest::keyClick(f->ListeExos(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), f->ListeTitres());
+            QTest::keyClick(f->ListeTitres(), touche);
+            EXPECT_EQ(f->ListeTitres()->currentRow(), 0);
+            EXPECT_TRUE(f->ListeTitres()->item(0)->isSelected());
+            EXPECT_TRUE(f->Btng(EditeurModules::kAjouter)->isEnabled());
+        }
+    }
+}
+
+// Another instance of the program (a second session of the account, or one started with another
+// temporary folder) plays a lesson from the same unpacking folder: saving, trying or opening a
+// module here leaves that lesson whole, and tells why; once the folder is free, they work.
+TEST_F(FenetreEditeurModules, DossierDeDecompressionDUneAutreSession) {
+    const QByteArray script = "[TITRE]Le\xE7on de l'\xE9l\xE8ve\r\n[00]Un|TRO_X.txt\r\n";
+    ASSERT_TRUE(EcritOctets(G().dossiers.Tampon + kNomScript, script));
+    ASSERT_TRUE(EcritOctets(G().dossiers.Tampon + u"TRO_X.txt"_s, "[TITRE]Un\r\n"));
+    auto f = Ouvre();
+    ConstruitEtEnregistre(*f);
+    const QString nom = f->NomModule();
+    ASSERT_FALSE(nom.isEmpty());
+    // The pupil's lesson, unpacked again by the other instance.
+    ASSERT_TRUE(DecompresseModule(G().dossiers.Tampon, cours + u"mod/"_s + nom));
+    const QStringList lecon = QDir(G().dossiers.Tampon).entryList(QDir::Files, QDir::Name);
+    lecons.clear();
+    {
+        const plateforme::VerrouDossier autreSession(G().dossiers.Tampon);
+        ASSERT_EQ(autreSession.Resultat(), plateforme::VerrouDossier::Etat::Pris);
+        messages->messages.clear();
+        choisisseurs->titreChoisi = nom;
+        f->Btn(EditeurModules::kEnregistrer)->click();
+        f->Btn(EditeurModules::kTester)->click();
+        f->Btng(EditeurModules::kTesterGranule)->click();
+        f->Btn(EditeurModules::kOuvrir)->click();
+        ASSERT_EQ(messages->messages.size(), 4);
+        for (const auto& m : std::as_const(messages->messages)) {
+            EXPECT_EQ(m.texte,
+                      u"Le dossier de décompression est utilisé en ce moment par une autre session du "
+                      u"programme :\r\n"_s +
+                          QDir::toNativeSeparators(G().dossiers.Tampon) +
+                          u"\r\nRéessayez quand la leçon qui s'y déroule sera terminée."_s);
+        }
+        EXPECT_EQ(QDir(G().dossiers.Tampon).entryList(QDir::Files, QDir::Name), lecon);
+        EXPECT_TRUE(lecons.isEmpty());
+        EXPECT_EQ(QDir(cours + u"mod"_s).entryList({u"MOD_*"_s}, QDir::Files), QStringList{nom});
+        EXPECT_EQ(f->Granules().size(), 4) << "le module en cours reste là";
+    }
+    // The other session has ended: the lesson is tried here.
+    f->Btn(EditeurModules::kTester)->click();
+    EXPECT_EQ(lecons.size(), 1);
+}
+
+// The help of the window speaks of what the window shows: every caption it quotes is a button, a
+// part or a tool of the window; the tips and questions name no program this computer lacks.
+TEST_F(FenetreEditeurModules, LAideParleDeCeQueMontreLaFenetre) {
+    const QString aide = DepuisUneLigne(
+        LitCleFichier(u"[MOD_]"_s, QStringLiteral(QUILLANE_PROGRAMME_DIR "/Ressources/aides.txt")));
+    ASSERT_FALSE(aide.isEmpty());
+    auto f = Ouvre();
+    QStringList legendes;
+    for (const QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+        legendes << QString(b->text()).remove(u'&') << b->toolTip();
+    }
+    for (const QGroupBox* g : f->findChildren<QGroupBox*>()) {
+        legendes << g->title();
+    }
+    static const QRegularExpression citation(u"« ([^»]+) »"_s);
+    int citees = 0;
+    for (auto it = citation.globalMatch(aide); it.hasNext(); ++citees) {
+        const QString legende = it.next().captured(1);
+        EXPECT_TRUE(legendes.contains(legende)) << legende.toStdString();
+    }
+    EXPECT_GE(citees, 5);
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+        EXPECT_FALSE(w->toolTip().contains(u"Bloc-Note"_s)) << w->objectName().toStdString();
+    }
+    messages->reponses = {Reponse::Non};
+    QTest::keyClick(f.get(), Qt::Key_F8);
+    ASSERT_FALSE(messages->messages.isEmpty());
+    EXPECT_EQ(messages->messages.last().texte,
+              u"Voulez-vous imprimer la liste de tous les exercices (par l'éditeur de texte) ?"_s);
 }

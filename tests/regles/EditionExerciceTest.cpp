@@ -7,6 +7,8 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 TEST(EditionExercice, AugmenterEtReduirePassentParLeGras) {
@@ -105,4 +107,31 @@ TEST(EditionTrous, OptionsQuiSExcluent) {
     e = ChangeOptionTrous(e.cochees, kMontrer, true);
     EXPECT_TRUE(e.cochees[kMontrer] && e.cochees[kSequentielles]);
     EXPECT_EQ(LibelleIntrus(QList<bool>(kNombreOptionsTrous, false)), u"Non pris en compte :"_s);
+}
+
+// A sound chosen outside the course goes into the course's folder, unless that folder already holds
+// the same file; another file of the same name there is not replaced without asking.
+TEST_F(EditionFichiers, SonChoisiDansOuHorsDuCours) {
+    const QString son = Chemin(u"cours/son"_s);
+    ASSERT_TRUE(QDir().mkpath(son));
+    ASSERT_TRUE(QDir().mkpath(Chemin(u"dehors/autre"_s)));
+    for (const auto& [nom, contenu] :
+         {std::pair{u"cours/son/lune.wav"_s, "RIFF lune"}, std::pair{u"dehors/lune.wav"_s, "RIFF lune"},
+          std::pair{u"dehors/autre/lune.wav"_s, "RIFF autre lune"},
+          std::pair{u"dehors/autre/soleil.wav"_s, "RIFF soleil"}}) {
+        ASSERT_TRUE(EcritOctets(Chemin(nom), contenu));
+    }
+    const struct {
+        QString chemin;
+        MediaChoisi situation;
+    } cas[] = {
+        {u"cours/son/lune.wav"_s, MediaChoisi::DansLeCours},
+        {u"cours/son/../son/lune.wav"_s, MediaChoisi::DansLeCours},
+        {u"dehors/lune.wav"_s, MediaChoisi::Identique},
+        {u"dehors/autre/lune.wav"_s, MediaChoisi::NomPris},
+        {u"dehors/autre/soleil.wav"_s, MediaChoisi::ACopier},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(SituationDuMedia(Chemin(c.chemin), son), c.situation) << c.chemin.toStdString();
+    }
 }

@@ -160,7 +160,8 @@ TEST_F(EditionModuleFichiers, RenommerNumeroteLesEcransDuModule) {
 
 TEST_F(EditionModuleFichiers, PrefixeQuiNePeutPasNommerUnFichier) {
     EXPECT_TRUE(ErreurPrefixeRenommage(u"A12 b"_s).isEmpty());
-    for (const QString& p : {u"../x"_s, u"a/b"_s, u"a\\b"_s, u"c:"_s, u"a|b"_s, u"a?"_s}) {
+    for (const QString& p :
+         {u"../x"_s, u"a/b"_s, u"a\\b"_s, u"c:"_s, u"a|b"_s, u"a?"_s, u"[TITRE]"_s, u"Ł1"_s}) {
         EXPECT_FALSE(ErreurPrefixeRenommage(p).isEmpty()) << p.toStdString();
     }
 }

@@ -1,6 +1,9 @@
 #include "users/Bilans.h"
 
+#include "core/Collecteur.h"
 #include "tests/users/Lecon.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -86,4 +89,20 @@ TEST_F(EnregistreBilanTest, RapportDansLeLecteur) {
     EXPECT_TRUE(ouvertures[0].texte.contains(u"              Leçon : Leçon\n"_s));
     EXPECT_TRUE(ouvertures[0].texte.contains(u"          A trouver : -3\n"_s));
     EXPECT_TRUE(FichiersDesBilans().isEmpty());
+}
+
+// A pupil deleted from the management screen during the lesson: nothing makes the account's files
+// again (a file without identifier that no window shows or deletes), and the pupil is told.
+TEST_F(EnregistreBilanTest, EleveSupprimePendantLaLecon) {
+    ConnecteEleve();
+    EcritScript(u"Leçon"_s, {});
+    ASSERT_TRUE(QFile::remove(FichierEleve()));
+    EcritCollecteur(u"2026/03/14 Exercice à trous : Un : chat - "_s);
+    EnregistreBilan(LHorloge().Maintenant(), false);
+    EXPECT_FALSE(QFileInfo::exists(FichierEleve()));
+    EXPECT_FALSE(QFileInfo::exists(FichierCollecteurEleve()));
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0].texte,
+              u"Le résultat de cette leçon n'a pas été enregistré : votre compte a "
+              u"été supprimé pendant la leçon.\r\nPrévenez votre enseignant."_s);
 }

@@ -118,9 +118,10 @@ TEST_F(Comptes, UneFicheReecriteGardeCeQueLeDisqueContient) {
     G().Fiche.CodeAuteur = u"ELO"_s;
     ASSERT_TRUE(SauveUtilisateur());
 
+    // Each key on its own line, the new one among the keys; the records where they were.
     EXPECT_EQ(LitOctets(Chemin(u"USR_B16AK7.txt"_s)),
-              "[DAT]2026-12-01|[BAS]Cours|[MOD]Un|\r\n[DAT]2026-12-02|[BAS]Cours|[MOD]Deux|\r\n[GRP]CM1\r\n"
-              "[ID]\xC9lo\xEFse\r\n[IDA]ELO\r\n[MOP]$argon2id$essai\r\n");
+              "[DAT]2026-12-01|[BAS]Cours|[MOD]Un|\r\n[GRP]CM1\r\n[ID]\xC9lo\xEFse\r\n[IDA]ELO\r\n"
+              "[MOP]$argon2id$essai\r\n[DAT]2026-12-02|[BAS]Cours|[MOD]Deux|\r\n");
 }
 
 TEST_F(Comptes, IndexPourIdentificationNeLitQueLeNecessaire) {

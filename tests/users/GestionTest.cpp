@@ -11,6 +11,7 @@
 #include "tests/support/Frappe.h"
 #include "users/CourbeProgres.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -226,6 +227,31 @@ TEST_F(FenetreGestion, SupprimerUnAdministrateurEtDeuxEleves) {
     EXPECT_TRUE(gestion->Saisie(0)->text().isEmpty());
 }
 
+// Every line ticked, the last one a pupil's: each line deletes its own file, whatever card the list
+// showed last, and the administrator's line stays with its message.
+TEST_F(FenetreGestion, SupprimerToutesLesLignesCochees) {
+    Ecrit(u"USR_ZOE.txt"_s, u"[ID]Zoé\r\n"_s);
+    Ecrit(u"USR_ZOE.dat"_s, u"2026/03/14 Exercice à trous : Accords : chevals - \r\n"_s);
+    Ouvre();
+    for (const QString& fichier :
+         {u"USR_ANAIS.txt"_s, u"USR_BRUNO.txt"_s, u"USR_CHLOE.txt"_s, u"USR_PROF.txt"_s, u"USR_ZOE.txt"_s}) {
+        Choisit(fichier, true);
+    }
+    messages->reponses = {Reponse::Oui};
+    Clique(4);
+    EXPECT_EQ(Textes(), (QStringList{u"On efface définitivement tous les utilisateurs sélectionnés ainsi que "
+                                     u"leurs bilans"_s,
+                                     u"Un administrateur/auteur ne peut pas être supprimé."_s}));
+    EXPECT_EQ(QDir(G().dossiers.Bilans).entryList({u"USR_*"_s}, QDir::Files), QStringList{u"USR_PROF.txt"_s});
+    EXPECT_EQ(Coches(), QStringList{u"USR_PROF.txt"_s});
+    ASSERT_EQ(Liste()->count(), 1);
+    // Opened again, the screen lists what the disk holds.
+    gestion.reset();
+    Ouvre();
+    ASSERT_EQ(Liste()->count(), 1);
+    EXPECT_TRUE(Liste()->item(0)->text().endsWith(u"|USR_PROF.txt"_s));
+}
+
 TEST_F(FenetreGestion, GroupeDeselectionEtExports) {
     Ouvre();
     Choisit(u"USR_CHLOE.txt"_s, true);
@@ -279,7 +305,49 @@ TEST_F(FenetreGestion, CourbeDeProgresAuClavier) {
     QTest::keyClick(gestion.get(), Qt::Key_N, Qt::AltModifier);
     const QString image = G().dossiers.Sorties + u"Progres_USR_ANAIS.png"_s;
     EXPECT_EQ(lance->ouverts, QStringList{image});
-    EXPECT_TRUE(QImage(image).width() > 0);
+    // The picture says whose progress it is and which lessons it shows.
+    const QImage lue(image);
+    EXPECT_GT(lue.height(), courbe->height());
+    EXPECT_EQ(lue.text(u"Title"_s), u"Progrès de Anaïs"_s);
+    EXPECT_EQ(lue.text(u"Description"_s),
+              u"1. 14/03/2026 - Français - Accords : 5 trouvé(s) sur 10 (50 %), 4 erreur(s)\n"
+              u"2. 16/03/2026 - Français - Pluriels : 4 trouvé(s) sur 4 (100 %), 0 erreur(s)"_s);
+}
+
+// The card read from the keyboard: Tab goes through its fields in the order they show, and the
+// administrator/author field says "oui" or "non".
+TEST_F(FenetreGestion, LaFicheAuClavier) {
+    Ouvre();
+    Choisit(u"USR_PROF.txt"_s);
+    EXPECT_EQ(gestion->Saisie(2)->text(), u"oui"_s);
+    Choisit(u"USR_ANAIS.txt"_s);
+    EXPECT_EQ(gestion->Saisie(2)->text(), u"non"_s);
+    gestion->Saisie(0)->setFocus();
+    QList<QWidget*> parcours{QApplication::focusWidget()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        parcours.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(parcours, (QList<QWidget*>{gestion->Saisie(0), gestion->Saisie(4), gestion->Saisie(3),
+                                         gestion->Btn(9), gestion->Saisie(1), gestion->SaisieConfirmation(),
+                                         gestion->BtnRetirerMotDePasse()}));
+}
+
+// No program opens the exports on this computer: the message says where each file was written.
+TEST_F(FenetreGestion, ExportSansProgrammePourLOuvrir) {
+    lance->echec = EchecLancement::SansAssociation;
+    Ouvre();
+    Choisit(u"USR_ANAIS.txt"_s, true);
+    Clique(5);
+    Clique(6);
+    QTest::keyClick(gestion.get(), Qt::Key_N, Qt::AltModifier);
+    QStringList attendus;
+    for (const QString& nom :
+         {u"Export_Bilans.csv"_s, u"Export_Collecteurs.txt"_s, u"Progres_USR_ANAIS.png"_s}) {
+        attendus.append(u"Pas d'extension de fichier ou d'association\r\nLe fichier a été écrit ici :\r\n"_s +
+                        QDir::toNativeSeparators(G().dossiers.Sorties + nom));
+    }
+    EXPECT_EQ(Textes(), attendus);
 }
 
 TEST_F(FenetreGestion, InstallationMiseAJourEtQuitter) {

@@ -487,3 +487,59 @@ TEST_F(Inscription, AuteurDonneSesCoordonneesAuCours) {
     EXPECT_EQ(ouvertures, 1);
     EXPECT_EQ(editeurs.size(), 2);
 }
+
+// From the lessons, Tab goes round the captions and back to the list: Space there takes a lesson and
+// Enter plays it. The caption the focus passed over (Déconnexion) keeps neither the highlight nor its
+// focus frame, so Enter never signs the pupil out by surprise.
+TEST_F(Inscription, EspaceDansLaListeApresLeTourDesLignes) {
+    const QString cours = programme + u"Bases/BAS_DEM/"_s;
+    QDir().mkpath(cours + u"mod"_s);
+    EcritFichier(cours + u"descr.txt"_s, u"[TITRE]Lecture"_s);
+    EcritFichier(cours + u"mod/index.txt"_s, u"MOD_1.zip||Leçon 1\r\nMOD_2.zip||Leçon 2"_s);
+    Demarre();
+    Clique(2); // "Je veux tester librement"
+    Entree();
+    ASSERT_EQ(depart->Etat(), ChoixLecon);
+    QListWidget* lecons = depart->ListeLecons();
+    ASSERT_EQ(QApplication::focusWidget(), lecons);
+    QTest::keyClick(lecons, Qt::Key_Down);
+    ASSERT_EQ(lecons->selectedItems().size(), 1);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), depart->EtiqSensible(3));
+    EXPECT_TRUE(depart->EtiqSensible(3)->EstSurlignee());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lecons);
+    EXPECT_FALSE(depart->EtiqSensible(3)->EstSurlignee());
+    QTest::keyClick(lecons, Qt::Key_Space);
+    Entree();
+    EXPECT_EQ(depart->Etat(), ChoixLecon) << "la leçon, pas la déconnexion";
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages[0].texte.startsWith(u"Cette leçon ne peut pas être ouverte"_s));
+}
+
+// After Déconnexion, as at the start, the focus rests on the line Enter takes, with no frame yet:
+// the first Tab shows it there rather than jumping past the lines above to "Je veux tester librement".
+TEST_F(Inscription, PremiereTabulationApresDeconnexion) {
+    Demarre();
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    for (const bool deconnecte : {false, true}) {
+        SCOPED_TRACE(deconnecte);
+        if (deconnecte) {
+            Clique(2); // "Je veux tester librement"
+            ASSERT_EQ(depart->Etat(), ChoixCours);
+            tab();
+            tab(); // "Déconnexion"
+            ASSERT_EQ(QApplication::focusWidget(), depart->EtiqSensible(2));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_EQ(depart->Etat(), Accueil);
+        }
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), depart->EtiqSensible(0));
+        EXPECT_TRUE(depart->EtiqSensible(0)->CadreVisible());
+        EXPECT_TRUE(depart->EtiqSensible(0)->EstSurlignee());
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), depart->EtiqSensible(2));
+    }
+}

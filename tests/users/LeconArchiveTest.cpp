@@ -1,5 +1,6 @@
 #include "core/EtiquetteCliquable.h"
 #include "documents/EnregistrementDocuments.h"
+#include "platform/Systeme.h"
 #include "tests/modules/OutilsArchives.h"
 #include "tests/support/Frappe.h"
 #include "tests/users/Lecon.h"
@@ -96,6 +97,24 @@ TEST_F(LeconFaiteALaMain, UnEssaiLibreNeLaisseAucunFichier) {
     VerifieLesFenetres();
     EXPECT_TRUE(FichiersDesBilans().isEmpty()) << FichiersDesBilans().join(u' ').toStdString();
     EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+// Another instance of the program plays from the same unpacking folder: this lesson waits, and the
+// other one keeps its files; once the folder is free, the lesson plays.
+TEST_F(LeconFaiteALaMain, DossierDeDecompressionDUneAutreSession) {
+    ConnecteEleve();
+    ASSERT_TRUE(EcritOctets(G().dossiers.Tampon + u"TRO_X.txt"_s, "[TITRE]Un\r\n"));
+    {
+        const plateforme::VerrouDossier autreSession(G().dossiers.Tampon);
+        EXPECT_FALSE(LanceLecon(archive));
+        EXPECT_TRUE(ouvertures.isEmpty());
+        EXPECT_EQ(QDir(G().dossiers.Tampon).entryList(QDir::Files), QStringList{u"TRO_X.txt"_s});
+        ASSERT_EQ(messages->messages.size(), 1);
+        EXPECT_TRUE(messages->messages[0].texte.startsWith(u"Le dossier de décompression est utilisé"_s));
+    }
+    messages->messages.clear();
+    EXPECT_TRUE(LanceLecon(archive));
+    VerifieLesFenetres();
 }
 
 // The same lesson from the start window, keyboard only: a new pupil registers, chooses the course

@@ -68,10 +68,11 @@ TEST_F(ReglesGestion, LaFicheGardeLesBilansEtLesAutresCles) {
                               u"\r\n"_s + b0 + u"\r\n"_s);
     ChangementsFiche fiche{u" Anaïs L. "_s, u"redouble"_s, u"CM1"_s, ChangementMotDePasse::Garde, {}};
     EXPECT_EQ(EnregistreFiche(u"USR_A.txt"_s, fiche, Hache), QString());
-    // Records first, by date, then the keys; the password untouched.
-    EXPECT_EQ(Lit(u"USR_A.txt"_s), b0 + u"\r\n"_s + b1 +
-                                       u"\r\n[GRP]CM1\r\n[ID]Anaïs L.\r\n[IDA]ANA\r\n[MOP]"_s +
-                                       Hache(u"vieux"_s) + u"\r\n[RSG]redouble\r\n"_s);
+    // The keys changed on their own lines, the new ones among them in sorted order; the records where
+    // and as they were (a pupil's records are in the order they were played); the password untouched.
+    EXPECT_EQ(Lit(u"USR_A.txt"_s), u"[GRP]CM1\r\n[ID]Anaïs L.\r\n[MOP]"_s + Hache(u"vieux"_s) +
+                                       u"\r\n[IDA]ANA\r\n[RSG]redouble\r\n"_s + b1 + u"\r\n"_s + b0 +
+                                       u"\r\n"_s);
     EXPECT_EQ(LitFiche(u"USR_A.txt"_s).motDePasse, Hache(u"vieux"_s));
 
     fiche.motDePasse = ChangementMotDePasse::Remplace;
@@ -91,6 +92,33 @@ TEST_F(ReglesGestion, LaFicheGardeLesBilansEtLesAutresCles) {
     EXPECT_EQ(Lit(u"USR_A.txt"_s), avant);
 }
 
+// Two records of one day, a key between records, a file that begins with its records: a card save
+// moves none of them, so the progress chart shows the lessons in the order they were played.
+TEST_F(ReglesGestion, LaFicheLaisseChaqueBilanASaPlace) {
+    const QString matin = Bilan(u"2026-03-14"_s, u"Lecture"_s, u"Zèbres"_s, 4, 1);
+    const QString soir = Bilan(u"2026-03-14"_s, u"Français"_s, u"Accords"_s, 4, 4);
+    const QString lendemain = Bilan(u"2026-03-15"_s, u"Calcul"_s, u"Tables"_s, 4, 2);
+    const struct {
+        const char* nom;
+        QString avant;
+        QString apres;
+    } cas[] = {
+        {"clés en tête",
+         u"[ID]Anaïs\r\n[GRP]CM1\r\n"_s + matin + u"\r\n"_s + soir + u"\r\n[RSG]arrivée\r\n"_s + lendemain,
+         u"[ID]Anaïs B.\r\n[GRP]CM2\r\n"_s + matin + u"\r\n"_s + soir + u"\r\n"_s + lendemain},
+        {"bilans en tête", matin + u"\r\n"_s + soir + u"\r\n"_s + lendemain + u"\r\n[ID]Anaïs\r\n"_s,
+         matin + u"\r\n"_s + soir + u"\r\n"_s + lendemain + u"\r\n[GRP]CM2\r\n[ID]Anaïs B."_s},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrit(u"USR_A.txt"_s, c.avant + u"\r\n"_s);
+        EXPECT_EQ(EnregistreFiche(u"USR_A.txt"_s,
+                                  {u"Anaïs B."_s, {}, u"CM2"_s, ChangementMotDePasse::Garde, {}}, Hache),
+                  QString());
+        EXPECT_EQ(Lit(u"USR_A.txt"_s), c.apres + u"\r\n"_s);
+    }
+}
+
 TEST_F(ReglesGestion, IdentifiantsRefusesALEnregistrement) {
     Ecrit(u"USR_A.txt"_s, u"[ID]Anaïs\r\n"_s);
     Ecrit(u"USR_B.txt"_s, u"[ID]Bruno\r\n"_s);
@@ -98,19 +126,33 @@ TEST_F(ReglesGestion, IdentifiantsRefusesALEnregistrement) {
         QString identifiant;
         QString groupe;
         bool accepte;
+        QString complement = {};
+        QString message = {}; // when the message is the typed-value rule's, naming the field
     } cas[] = {
         {u"Bruno"_s, {}, true},                     // its own
         {u"ANAÏS"_s, {}, false},                    // another account's
         {u"pirate|[NOMFIC]USR_A.txt"_s, {}, false}, // a field of the index
-        {u"Brunô"_s, u"[ISA]1"_s, false},           // a key in a value
+        {u"Brunô"_s,
+         u"[ISA]1"_s,
+         false,
+         {}, // a key in a value
+         u"« [ISA] » ne peut pas figurer dans le groupe : le programme le lirait comme une clé. "
+         u"Mettez ce mot entre parenthèses."_s},
+        // A line break pasted into a field would leave a line without key in the file.
+        {u"Bruno"_s, u"CM1"_s, false, u"arrivé\r\nen mars"_s,
+         u"Un retour à la ligne ne peut pas figurer dans le complément."_s},
+        {u"Bruno"_s, u"CM1 | CM2"_s, false, {}, u"Le caractère | ne peut pas figurer dans le groupe."_s},
         {u"Bruno Martin"_s, u"CE2"_s, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.identifiant.toStdString());
         const QString avant = Lit(u"USR_B.txt"_s);
         const QString erreur = EnregistreFiche(
-            u"USR_B.txt"_s, {c.identifiant, {}, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
+            u"USR_B.txt"_s, {c.identifiant, c.complement, c.groupe, ChangementMotDePasse::Garde, {}}, Hache);
         EXPECT_EQ(erreur.isEmpty(), c.accepte) << erreur.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(erreur, c.message);
+        }
         if (!c.accepte) {
             EXPECT_EQ(Lit(u"USR_B.txt"_s), avant);
         }
