@@ -106,8 +106,10 @@ Dessin DessinDe(const QString& nom) {
     if (nom == u"Commentaire sonore") {
         return HautParleur;
     }
-    if (nom == u"Encadrer sélection" || nom == u"Désencadrer sélection" || nom == u"Désencadrer tout") {
-        const bool barrees = nom != u"Encadrer sélection";
+    // The highlighting's framing tools show the braces on their colour (the button's background).
+    if (nom == u"Encadrer sélection" || nom.startsWith(u"Encadrer en ") || nom == u"Désencadrer sélection" ||
+        nom == u"Désencadrer tout") {
+        const bool barrees = nom.startsWith(u"Désencadrer");
         const bool tout = nom == u"Désencadrer tout";
         return [barrees, tout](QPainter& p) { Accolades(p, barrees, tout); };
     }

@@ -7,15 +7,12 @@
 class EditeurTrous : public CadreEditeur {
     Q_OBJECT
 public:
-    // Its tools past the seven common ones.
-    enum : int { kCommentaireSonore = 7, kEncadrer, kDesencadrer, kDesencadrerTout };
     // Its fields, in the order of the frame's Saisie(i).
     enum : int { kTitre, kConsigne, kExercice, kSon, kIntrus, kDescr, kLien };
 
     explicit EditeurTrous(const TypeEcran& type, QWidget* parent = nullptr);
 
 protected:
-    void OutilPropre(int index) override;
     void OptionChangee(int index, bool cochee) override;
     void ApresChargement() override;
 };

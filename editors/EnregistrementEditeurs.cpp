@@ -1,6 +1,11 @@
 #include "editors/EnregistrementEditeurs.h"
 
 #include "core/RegistreEcrans.h"
+#include "editors/EditeurDicteeMots.h"
+#include "editors/EditeurQCM.h"
+#include "editors/EditeurReconstitution.h"
+#include "editors/EditeurSurligne.h"
+#include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
 
 namespace {
@@ -19,4 +24,9 @@ template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
 
 void EnregistreEditeurs() {
     Enregistre<EditeurTrous>(u"TRO_");
+    Enregistre<EditeurQCM>(u"QCM_");
+    Enregistre<EditeurTransforme>(u"TRA_");
+    Enregistre<EditeurReconstitution>(u"REC_");
+    Enregistre<EditeurDicteeMots>(u"DIM_");
+    Enregistre<EditeurSurligne>(u"SUR_");
 }

@@ -57,7 +57,8 @@ bool PrepareDossierTest(const QString& chemin, const QString& dossierCours) {
     return plateforme::EcritAtomique(chemin, octets);
 }
 
-void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent) {
+void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent,
+                const std::function<void()>& apresEcriture) {
     const QString chemin = G().dossiers.Tampon + QStringLiteral("ql4_temp.txt");
     const TypeEcran* type = TypeDuPrefixe(prefixe);
     if (type == nullptr) {
@@ -76,6 +77,9 @@ void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, Q
     }
     if (!PrepareDossierTest(chemin, G().CoursCourant)) {
         return;
+    }
+    if (apresEcriture) {
+        apresEcriture();
     }
     if (auto ecran = CreeLecteur(*type, OuvertureEcran{chemin, pleinEcran}, parent)) {
         // An author's try: its end adds to the lesson's tally, never to the author's results.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Trying a screen before it joins a lesson: the test copy plays from the unpacking folder with the
@@ -13,5 +15,7 @@ class QWidget;
 bool PrepareDossierTest(const QString& chemin, const QString& dossierCours);
 
 // Writes texte as the test copy "ql4_temp.txt" of the unpacking folder, prepares its folder and plays
-// it in the screen of its kind, as in a lesson. prefixe names the kind.
-void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent = nullptr);
+// it in the screen of its kind, as in a lesson. prefixe names the kind. apresEcriture runs once the
+// copy is written, before the screen opens.
+void TesteEcran(const QString& prefixe, const QString& texte, bool pleinEcran, QWidget* parent = nullptr,
+                const std::function<void()>& apresEcriture = {});

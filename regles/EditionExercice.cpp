@@ -47,8 +47,9 @@ QString NomNouvelExercice(const QString& dossier, const QString& prefixe, const 
                      prefixe + codeAuteur + u'_' + NumeroDuJourHexa(maintenant) + QStringLiteral("??.txt"));
 }
 
-QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,
-                      const QStringList& optionsCochees) {
+namespace {
+
+QString TexteDesChamps(const QList<ChampEdite>& champs) {
     QString texte;
     for (const ChampEdite& champ : champs) {
         // Each line break, however the field ends its lines, becomes one "|".
@@ -56,13 +57,29 @@ QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& poli
         valeur.replace(kFinLigne, QStringLiteral("\n")).replace(u'\r', u'\n').replace(u'\n', u'|');
         texte = EcritCle(champ.cle, texte, valeur);
     }
-    texte = EcritCle(QStringLiteral("[FB]"), texte, police.gras ? QStringLiteral("1") : QStringLiteral("0"));
-    texte = EcritCle(QStringLiteral("[FN]"), texte, QString::number(police.numero));
-    texte = EcritCle(QStringLiteral("[FS]"), texte, QString::number(police.taille));
+    return texte;
+}
+
+QString AvecOptions(QString texte, const QStringList& optionsCochees) {
     for (const QString& cle : optionsCochees) {
         texte = EcritCle(cle, texte, QStringLiteral("1"));
     }
     return texte;
+}
+
+} // namespace
+
+QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,
+                      const QStringList& optionsCochees) {
+    QString texte = TexteDesChamps(champs);
+    texte = EcritCle(QStringLiteral("[FB]"), texte, police.gras ? QStringLiteral("1") : QStringLiteral("0"));
+    texte = EcritCle(QStringLiteral("[FN]"), texte, QString::number(police.numero));
+    texte = EcritCle(QStringLiteral("[FS]"), texte, QString::number(police.taille));
+    return AvecOptions(texte, optionsCochees);
+}
+
+QString TexteExercice(const QList<ChampEdite>& champs, const QStringList& optionsCochees) {
+    return AvecOptions(TexteDesChamps(champs), optionsCochees);
 }
 
 PoliceEditeur PoliceDuTexte(const QString& texte) {

@@ -37,6 +37,8 @@ struct ChampEdite {
 // The tagged text of an exercise: every field, the font, then the ticked options set to "1".
 QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& police,
                       const QStringList& optionsCochees);
+// The same for a kind whose screen takes no font (no [FB], [FN], [FS]).
+QString TexteExercice(const QList<ChampEdite>& champs, const QStringList& optionsCochees);
 
 // The font an exercise file names; the default font where it names none.
 PoliceEditeur PoliceDuTexte(const QString& texte);

@@ -1,41 +1,5 @@
 #include "regles/EditionTrous.h"
 
-TexteSelectionne Encadre(const QString& texte, int debut, int longueur) {
-    debut = qBound(0, debut, static_cast<int>(texte.size()));
-    longueur = qBound(0, longueur, static_cast<int>(texte.size()) - debut);
-    if (longueur == 0) {
-        return {QString(texte).insert(debut, QStringLiteral("{}")), debut + 1, 0};
-    }
-    int fin = debut + longueur; // after the last selected character
-    if (texte[debut] == u' ' && longueur > 1) {
-        ++debut;
-    }
-    if (texte[fin - 1] == u' ' && fin - 1 > debut) {
-        --fin;
-    }
-    QString resultat = texte;
-    resultat.insert(fin, u'}');
-    resultat.insert(debut, u'{');
-    return {resultat, debut, fin - debut + 2};
-}
-
-TexteSelectionne DesencadreSelection(const QString& texte, int debut, int longueur) {
-    debut = qBound(0, debut, static_cast<int>(texte.size()));
-    longueur = qBound(0, longueur, static_cast<int>(texte.size()) - debut);
-    if (longueur == 0) {
-        return {texte, debut, 0};
-    }
-    QString selection = texte.mid(debut, longueur);
-    selection.remove(u'}').remove(u'{');
-    QString resultat = texte;
-    resultat.replace(debut, longueur, selection);
-    return {resultat, debut, static_cast<int>(selection.size())};
-}
-
-QString DesencadreTout(const QString& texte) {
-    return QString(texte).remove(u'{').remove(u'}');
-}
-
 namespace {
 
 struct RegleOption {

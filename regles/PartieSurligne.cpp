@@ -28,6 +28,10 @@ const std::array<const char*, kNombreCouleurs> kNomsCouleurs = {"jaune", "rouge"
 
 } // namespace
 
+QString MarqueSurligne(int couleur) {
+    return Marque(couleur);
+}
+
 ExerciceSurligne LitExerciceSurligne(const QString& texteFichier) {
     const auto cle = [&](const char* nom) { return LitCle(QString::fromLatin1(nom), texteFichier); };
     ExerciceSurligne exercice;

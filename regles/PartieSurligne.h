@@ -39,6 +39,9 @@ struct MorceauSurligne {
     QString texte;   // Element: trimmed
     int marque = -1; // Element: 0 yellow, 1 red, 2 blue, 3 green; -1 unmarked
 };
+// The opening mark of a colour ("{" and º, ¹, ² or ³).
+QString MarqueSurligne(int couleur);
+
 // "{" and one of º ¹ ² ³ open a marked group (spaces included), "}" closes it; outside a group each
 // space ends an element and counts as a gap.
 QList<MorceauSurligne> DecoupeSurligne(const QString& texte);

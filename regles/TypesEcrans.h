@@ -30,8 +30,8 @@ inline constexpr std::array<TypeEcran, 13> kTypesEcrans = {{
     {u"RET_", u"Relier des éléments", u" - Relier", u" - Editeur Relie Texte"},
     {u"ASS_", u"Association", u" - Associe", u" - Editeur Associe"},
     {u"SEG_", u"Segmentation", u" - Segmente", u" - Editeur Segmente"},
-    {u"TXT_", u"Document texte et image", u"", u"", true},
-    {u"RTF_", u"Document mis en forme", u"", u"", true},
+    {u"TXT_", u"Document texte et image", u"", u" - Editeur texte avec image", true},
+    {u"RTF_", u"Document mis en forme", u"", u" - Editeur RTF", true},
 }};
 
 inline QString VersQString(std::u16string_view texte) {

@@ -4,6 +4,8 @@
 // start window on it, every modal window answered by the test's own Joue, and the pupil's records.
 #include "core/EtiquetteCliquable.h"
 #include "documents/EnregistrementDocuments.h"
+#include "editors/EnregistrementEditeurs.h"
+#include "modules/ParamCours.h"
 #include "regles/Script.h"
 #include "screens/EnregistrementEcrans.h"
 #include "tests/support/BoutonsVisibles.h"
@@ -19,7 +21,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +32,24 @@
 inline void CliqueLigne(QListWidget* liste, int ligne) {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(ligne)).center());
+}
+
+// The line of a list that begins with a text.
+inline int IndexDeLigne(QListWidget* liste, const QString& debut) {
+    for (int i = 0; i < liste->count(); ++i) {
+        if (liste->item(i)->text().startsWith(debut)) {
+            return i;
+        }
+    }
+    ADD_FAILURE() << "pas de ligne " << debut.toStdString();
+    return 0;
+}
+
+// A window whose parent has the focus already counts as active for qWaitForWindowActive: the
+// keyboard shortcuts need it to be the application's active window itself.
+inline void Active(QWidget& fenetre) {
+    fenetre.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }));
 }
 
 class InstallationCopiee : public TestQuillane {
@@ -50,6 +72,7 @@ protected:
         ASSERT_TRUE(EcritFichier(fichierParametres, parametres));
         EnregistreLecteursExercices();
         EnregistreLecteursDocuments();
+        EnregistreEditeurs();
         G().services.horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
         G().services.media = std::make_unique<MediaEnregistre>();
         G().services.ouvreurModal = [this](QDialog& fenetre) { return Joue(fenetre); };
@@ -78,6 +101,26 @@ protected:
     }
     void Saisit(const QString& texte) {
         TapeTexte(depart->Saisie(), texte);
+        QTest::keyClick(depart->Saisie(), Qt::Key_Return);
+    }
+    // The parameters a new course opens with: its author gives the contact details. False for
+    // another window.
+    static bool DonneLesParametres(QDialog& fenetre) {
+        auto* parametres = qobject_cast<ParamCours*>(&fenetre);
+        if (parametres != nullptr) {
+            parametres->SaisieContact()->setPlainText(QStringLiteral("Agnès Roux, école des Tilleuls"));
+            QTest::mouseClick(parametres->BtnOk(), Qt::LeftButton);
+        }
+        return parametres != nullptr;
+    }
+    // An author registers without a password, gives the security code and takes the author code
+    // proposed: the author menu.
+    void InscritAuteur(const QString& nom) {
+        Clique(1); // "Je veux m'inscrire"
+        Saisit(nom);
+        Clique(1); // no password
+        Clique(2); // "Je suis un administrateur/auteur"
+        Saisit(QStringLiteral("1357"));
         QTest::keyClick(depart->Saisie(), Qt::Key_Return);
     }
     // A pupil registers without a password and comes to the list of courses.

@@ -5,11 +5,9 @@
 #include "documents/LecteurRTF.h"
 #include "documents/LecteurTXT.h"
 #include "editors/EditeurTrous.h"
-#include "editors/EnregistrementEditeurs.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/EditeurModules.h"
 #include "modules/IndexationModule.h"
-#include "modules/ParamCours.h"
 #include "screens/ElementsTrous.h"
 #include "screens/ExoTrous.h"
 #include "tests/bout_en_bout/InstallationCopiee.h"
@@ -36,33 +34,16 @@ const QList<EcranAEcrire> kEcrans{
 const QString kDocument = u"RTF_DEM_REGLE_A.txt"_s;
 const QString kTitreModule = u"Les chats et les souris"_s;
 
-int Ligne(QListWidget* liste, const QString& debut) {
-    for (int i = 0; i < liste->count(); ++i) {
-        if (liste->item(i)->text().startsWith(debut)) {
-            return i;
-        }
-    }
-    ADD_FAILURE() << "pas de ligne " << debut.toStdString();
-    return 0;
-}
-
 } // namespace
 
 class LeconDAuteur : public InstallationCopiee {
 protected:
-    void SetUp() override {
-        InstallationCopiee::SetUp();
-        EnregistreEditeurs();
-    }
-
     int Joue(QDialog& fenetre) override {
         fenetre.show();
         Active(fenetre);
         ouvertes.append(QString::fromLatin1(fenetre.metaObject()->className()));
-        if (auto* parametres = qobject_cast<ParamCours*>(&fenetre)) {
-            // A new course: its author gives the contact details first.
-            parametres->SaisieContact()->setPlainText(u"Agnès Roux, école des Tilleuls"_s);
-            QTest::mouseClick(parametres->BtnOk(), Qt::LeftButton);
+        if (DonneLesParametres(fenetre)) {
+            // a new course's contact details, given
         } else if (auto* modules = qobject_cast<EditeurModules*>(&fenetre)) {
             ConstruitLaLecon(*modules);
         } else if (auto* editeur = qobject_cast<EditeurTrous*>(&fenetre);
@@ -83,25 +64,18 @@ protected:
         return fenetre.result();
     }
 
-    // A window whose parent has the focus already counts as active for qWaitForWindowActive: the
-    // keyboard shortcuts need it to be the application's active window itself.
-    static void Active(QWidget& fenetre) {
-        fenetre.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }));
-    }
-
     // Two new cloze screens, the document, a title; saved, tried, closed.
     void ConstruitLaLecon(EditeurModules& f) {
-        CliqueLigne(f.ListeExos(), Ligne(f.ListeExos(), u"Texte à trous"_s));
+        CliqueLigne(f.ListeExos(), IndexDeLigne(f.ListeExos(), u"Texte à trous"_s));
         for (int i = 0; i < kEcrans.size(); ++i) {
             QTest::mouseClick(f.Btng(EditeurModules::kNouveauTitre), Qt::LeftButton);
         }
         for (const auto& ecran : kEcrans) {
-            CliqueLigne(f.ListeTitres(), Ligne(f.ListeTitres(), ecran.titre));
+            CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), ecran.titre));
             QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         }
-        CliqueLigne(f.ListeExos(), Ligne(f.ListeExos(), u"Document mis en forme"_s));
-        CliqueLigne(f.ListeTitres(), Ligne(f.ListeTitres(), u"La règle"_s));
+        CliqueLigne(f.ListeExos(), IndexDeLigne(f.ListeExos(), u"Document mis en forme"_s));
+        CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), u"La règle"_s));
         QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         QTest::mouseClick(f.Saisie(0), Qt::LeftButton);
         TapeTexte(f.Saisie(0), kTitreModule);
@@ -148,12 +122,7 @@ protected:
 TEST_F(LeconDAuteur, DeLInscriptionDeLAuteurAuBilanDeLEleve) {
     Demarre();
     // The author registers and creates the course.
-    Clique(1); // "Je veux m'inscrire"
-    Saisit(u"Agnès Roux"_s);
-    Clique(1); // no password
-    Clique(2); // "Je suis un administrateur/auteur"
-    Saisit(u"1357"_s);
-    QTest::keyClick(depart->Saisie(), Qt::Key_Return); // the author code proposed
+    InscritAuteur(u"Agnès Roux"_s);
     ASSERT_EQ(depart->Etat(), MenuAuteur);
     Clique(1); // "Je crée un nouveau cours"
     Saisit(u"Grammaire"_s);
@@ -199,7 +168,7 @@ TEST_F(LeconDAuteur, DeLInscriptionDeLAuteurAuBilanDeLEleve) {
     ASSERT_EQ(depart->Etat(), Accueil);
     InscritEleve(u"Léo Petit"_s);
     ASSERT_EQ(depart->Etat(), ChoixCours);
-    CliqueLigne(depart->ListeCours(), Ligne(depart->ListeCours(), u"Grammaire"_s));
+    CliqueLigne(depart->ListeCours(), IndexDeLigne(depart->ListeCours(), u"Grammaire"_s));
     Clique(0);
     ASSERT_EQ(depart->Etat(), ChoixLecon);
     ASSERT_EQ(depart->ListeLecons()->count(), 1);

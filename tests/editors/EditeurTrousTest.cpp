@@ -3,29 +3,13 @@
 // exclude each other, choosing a sound and testing the screen from a copy.
 #include "editors/EditeurTrous.h"
 
-#include "core/RegistreEcrans.h"
-#include "editors/EnregistrementEditeurs.h"
 #include "regles/EditionTrous.h"
-#include "regles/Globales.h"
 #include "regles/Script.h"
-#include "screens/EnregistrementEcrans.h"
 #include "screens/ExoTrous.h"
-#include "tests/support/AfficheQt.h"
+#include "tests/editors/TestEditeur.h"
 #include "tests/support/DisquePlein.h"
-#include "tests/support/Doubles.h"
-#include "tests/support/Environnement.h"
-#include "tests/support/Fichiers.h"
-#include "tests/support/Frappe.h"
-#include "tests/support/MediaEnregistre.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -36,70 +20,16 @@ const QByteArray kFichierAncien = "[CONSIGNE]Compl\xe9tez.\r\n[DESCR]ancien\r\n[
                                   "[SEQ]1\r\n[SON]miaou.wav\r\n[TITRE]Les \xe9l\xe9ments\r\n";
 } // namespace
 
-class EditeurTrousTest : public TestQuillane {
+class EditeurTrousTest : public TestEditeur {
 protected:
-    void SetUp() override {
-        TestQuillane::SetUp();
-        EnregistreLecteursExercices();
-        EnregistreEditeurs();
-        G().reglages.TitreApplication = u"Quillane4"_s;
-        G().CoursCourant = Chemin(u"cours"_s) + u'/';
-        G().dossiers.Tampon = Chemin(u"tampon"_s) + u'/';
-        G().dossiers.Ressources = Chemin(u"Ressources"_s) + u'/';
-        G().dossiers.Sorties = Chemin(u"sorties"_s) + u'/';
-        for (const QString& d :
-             {u"cours/exo"_s, u"cours/son"_s, u"tampon"_s, u"Ressources"_s, u"sorties"_s}) {
-            QDir().mkpath(Chemin(d));
-        }
-        G().Fiche.CodeAuteur = u"12"_s;
-        G().services.horloge = std::make_unique<HorlogeFixe>(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        G().services.hasard = std::make_unique<HasardFixe>(std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.5, 0.5});
-        auto choix = std::make_unique<ChoisisseursScriptes>();
-        choisisseurs = choix.get();
-        G().services.choisisseurs = std::move(choix);
-        auto media = std::make_unique<MediaEnregistre>();
-        son = media.get();
-        G().services.media = std::move(media);
-        auto lanceur = std::make_unique<LanceurEnregistre>();
-        lance = lanceur.get();
-        G().services.lanceur = std::move(lanceur);
-        G().services.ouvreurModal = [this](QDialog& fenetre) {
-            ouvertes.append(QString::fromLatin1(fenetre.metaObject()->className()));
-            return int(QDialog::Rejected);
-        };
-    }
-
     std::unique_ptr<EditeurTrous> Ouvre(const QString& nom = {}, bool pleinEcran = false) {
-        auto fenetre = CreeEditeur(*TypeDuPrefixe(u"TRO_"_s), OuvertureEcran{nom, pleinEcran});
-        auto* editeur = qobject_cast<EditeurTrous*>(fenetre.get());
-        EXPECT_NE(editeur, nullptr);
-        fenetre.release();
-        std::unique_ptr<EditeurTrous> e(editeur);
-        e->show();
-        e->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e.get())); // the shortcuts act in the active window
-        return e;
+        return OuvreEditeur<EditeurTrous>(u"TRO_"_s, nom, pleinEcran);
     }
-    static QLineEdit* Ligne(EditeurTrous& e, int i) { return qobject_cast<QLineEdit*>(e.Saisie(i)); }
-    static QPlainTextEdit* Texte(EditeurTrous& e) {
-        return qobject_cast<QPlainTextEdit*>(e.Saisie(EditeurTrous::kExercice));
-    }
-    QString Exo(const QString& nom) const { return Chemin(u"cours/exo/"_s + nom); }
-    QStringList Exercices() const { return QDir(Chemin(u"cours/exo"_s)).entryList(QDir::Files); }
-    // Types into a field as the author does: focus by click, then keys.
-    static void Tape(QWidget* champ, const QString& texte) {
-        champ->setFocus();
-        TapeTexte(champ, texte);
-    }
+    static QPlainTextEdit* Texte(EditeurTrous& e) { return TestEditeur::Texte(e, EditeurTrous::kExercice); }
     void Remplit(EditeurTrous& e) {
         Tape(Ligne(e, EditeurTrous::kTitre), u"Les chats"_s);
         Tape(Texte(e), u"Le {chat} dort."_s);
     }
-
-    ChoisisseursScriptes* choisisseurs = nullptr;
-    MediaEnregistre* son = nullptr;
-    LanceurEnregistre* lance = nullptr;
-    QStringList ouvertes;
 };
 
 TEST_F(EditeurTrousTest, NouveauFichierNommeEnregistreEtRouvert) {

@@ -1,5 +1,6 @@
 // What the exercise editors share and the cloze editor's own rules, without a window.
 #include "regles/EditionExercice.h"
+#include "regles/Accolades.h"
 #include "regles/EditionTrous.h"
 #include "regles/Script.h"
 
@@ -58,6 +59,11 @@ TEST(EditionExercice, TexteEcrit) {
     EXPECT_EQ(LitCle(u"[DRAG]"_s, texte), u"1"_s);
     EXPECT_EQ(PoliceDuTexte(texte), (PoliceEditeur{.numero = 1, .taille = 6, .gras = true}));
     EXPECT_EQ(PoliceDuTexte(u"[FN]7\r\n[FS]-3\r\n"_s), (PoliceEditeur{.numero = 2, .taille = 0}));
+    // A kind whose screen takes no font writes none.
+    const QString sansPolice = TexteExercice({{u"[MOT00]"_s, u"chat"_s}}, {u"[MONTRER]"_s});
+    EXPECT_EQ(LitCle(u"[MOT00]"_s, sansPolice), u"chat"_s);
+    EXPECT_EQ(LitCle(u"[MONTRER]"_s, sansPolice), u"1"_s);
+    EXPECT_FALSE(sansPolice.contains(u"[F"_s));
 }
 
 TEST(EditionTrous, EncadrerEtDesencadrer) {

@@ -1,0 +1,83 @@
+// Every editor as the module editor opens it, by the prefix of its kind: its window, its caption,
+// the help of its kind, an untouched new exercise that closes without a question, and every control
+// reached with Tab and named for screen readers.
+#include "tests/editors/TestEditeur.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Genre {
+    QString prefixe;
+    const char* classe;
+    QString legende;
+};
+
+const QList<Genre> kGenres = {
+    {u"TRO_"_s, "EditeurTrous", u"Quillane4 - Editeur Trous - Non enregistré"_s},
+    {u"QCM_"_s, "EditeurQCM", u"Quillane4 - Editeur QCM - Non enregistré"_s},
+    {u"TRA_"_s, "EditeurTransforme", u"Quillane4 - Editeur Transforme - Non enregistré"_s},
+    {u"REC_"_s, "EditeurReconstitution", u"Quillane4 - Editeur Reconstitution de texte - Non enregistré"_s},
+    {u"DIM_"_s, "EditeurDicteeMots", u"Quillane4 - Editeur Dictée de mots - Non enregistré"_s},
+    {u"SUR_"_s, "EditeurSurligne", u"Quillane4 - Editeur Surligne - Non enregistré"_s},
+};
+
+// What Tab reaches from the window's first control, once round.
+QList<QWidget*> TourDuClavier(QWidget& fenetre) {
+    QList<QWidget*> atteints;
+    QWidget* premier = QApplication::focusWidget();
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus == premier || atteints.contains(focus) || focus->window() != &fenetre) {
+            break;
+        }
+        atteints.append(focus);
+    }
+    return atteints;
+}
+
+} // namespace
+
+class EditeursParType : public TestEditeur {};
+
+TEST_F(EditeursParType, ChaqueGenreSonEditeur) {
+    QString aides;
+    for (const Genre& genre : kGenres) {
+        aides += u'[' + genre.prefixe + u"]Aide de "_s + genre.prefixe + u"\r\n"_s;
+    }
+    ASSERT_TRUE(EcritOctets(Chemin(u"Ressources/aides.txt"_s), VersCp1252(aides)));
+    for (const Genre& genre : kGenres) {
+        SCOPED_TRACE(genre.prefixe.toStdString());
+        auto e = OuvreEditeur<CadreEditeur>(genre.prefixe);
+        ASSERT_NE(e, nullptr);
+        EXPECT_STREQ(e->metaObject()->className(), genre.classe);
+        EXPECT_EQ(e->windowTitle(), genre.legende);
+
+        QTest::keyClick(e.get(), Qt::Key_F1);
+        EXPECT_EQ(LitFichier(Chemin(u"sorties/aide.txt"_s)), u"Aide de "_s + genre.prefixe + u"\r\n"_s);
+
+        // Every control that takes the focus is reached with Tab and has a name.
+        e->BtnAide()->setFocus();
+        const QList<QWidget*> atteints = TourDuClavier(*e);
+        for (QWidget* w : e->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+                w->focusProxy() != nullptr ||
+                qobject_cast<QAbstractScrollArea*>(w->parentWidget()) != nullptr) {
+                continue;
+            }
+            const std::string nom = w->objectName().toStdString() + " " + w->metaObject()->className();
+            EXPECT_TRUE(w == e->BtnAide() || atteints.contains(w)) << nom << " n'est pas atteint par Tab";
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << nom << " n'a pas de nom";
+        }
+
+        // Untouched: closing asks nothing.
+        const auto avant = messages->messages.size();
+        e->close();
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(messages->messages.size(), avant);
+    }
+}
