@@ -30,9 +30,11 @@ TEST_F(RestesTest, SeulsLesRestesDuProgrammeAnterieursAuDemarrage) {
     const QDateTime avant = demarrage.addSecs(-3600);
     QProcess fini;
     fini.start(u"true"_s);
+    ASSERT_TRUE(fini.waitForStarted());
+    const qint64 pidFini = fini.processId(); // a process that has ended: its number is free
     ASSERT_TRUE(fini.waitForFinished());
-    const QByteArray mort = QSysInfo::machineHostName().toUtf8() + ' ' +
-                            QByteArray::number(fini.processId()) + " 9f3a 2026-12-13T08:00:00Z\r\n";
+    const QByteArray mort = QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(pidFini) +
+                            " 9f3a 2026-12-13T08:00:00Z\r\n";
     struct Cas {
         QString nom;
         QByteArray contenu;

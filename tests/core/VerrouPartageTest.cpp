@@ -52,17 +52,18 @@ TEST_F(VerrouPartageTest, UnVerrouAbandonneEstRepris) {
 TEST_F(VerrouPartageTest, UnVerrouDUnProcessusDisparuEstPrisAussitot) {
     QProcess fini;
     fini.start(u"true"_s);
+    ASSERT_TRUE(fini.waitForStarted());
+    const qint64 pidFini = fini.processId(); // a process that has ended: its number is free
     ASSERT_TRUE(fini.waitForFinished());
     const QByteArray hote = QSysInfo::machineHostName().toUtf8();
-    const QByteArray pidFini = QByteArray::number(fini.processId() > 0 ? fini.processId() : 999999);
+
     struct Cas {
         QByteArray contenu;
         Etat attendu;
     };
     const QList<Cas> cas{
-        {hote + ' ' + QByteArray::number(qint64(fini.processId())) + " 9f3a 2026-12-13T08:00:00Z\r\n",
-         Etat::Pris},
-        {"poste-12 " + pidFini + " 9f3a 2026-12-13T08:00:00Z\r\n", Etat::Occupe},
+        {hote + ' ' + QByteArray::number(pidFini) + " 9f3a 2026-12-13T08:00:00Z\r\n", Etat::Pris},
+        {"poste-12 " + QByteArray::number(pidFini) + " 9f3a 2026-12-13T08:00:00Z\r\n", Etat::Occupe},
         {hote + ' ' + QByteArray::number(QCoreApplication::applicationPid()) +
              " 9f3a 2026-12-13T08:00:00Z\r\n",
          Etat::Occupe},

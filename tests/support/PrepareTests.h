@@ -12,7 +12,10 @@ class EnvironnementDeTest {
 public:
     EnvironnementDeTest() : racine_(QDir::tempPath() + QStringLiteral("/quillane-tests-XXXXXX")) {
         QStandardPaths::setTestModeEnabled(true);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen always; a screen of a given size may be asked for ("offscreen:configfile=...").
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         qputenv("SDL_AUDIODRIVER", "dummy");
         if (!racine_.isValid()) {
             return;
