@@ -96,7 +96,7 @@ for cible in "${cibles[@]}"; do
     tail -n 30 "$journal" >&2
     exit 1
   }
-  couverture="$(grep -E '^#[0-9]+ +DONE' "$journal" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || true)"
+  couverture="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$journal" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || true)"
   bilan+=("$cible: $couverture")
 done
 printf '%s\n' "${bilan[@]}"
