@@ -1,3 +1,4 @@
+#include "core/Demarrage.h"
 #include "core/Info.h"
 #include "core/ServicesQt.h"
 #include "core/ToucheAlt.h"
@@ -44,8 +45,13 @@ int main(int argc, char** argv) {
     EnregistreLecteursDocuments();
     EnregistreLecteursExercices();
     EnregistreEditeurs();
+    const QString dossierProgramme = DossierDuProgramme(QCoreApplication::applicationDirPath(),
+                                                        QStringLiteral(QUILLANE_DOSSIER_PARTAGE));
+    if (dossierProgramme != QCoreApplication::applicationDirPath()) {
+        plateforme::PartageAvecLeGroupe();
+    }
     Depart depart;
-    depart.Demarre(QCoreApplication::applicationDirPath());
+    depart.Demarre(dossierProgramme);
     application.setWindowIcon(depart.windowIcon());
     AfficheInfoSiPresente();
     depart.show();

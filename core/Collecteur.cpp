@@ -28,11 +28,13 @@ bool AjouteAuxResultats(const QString& fichier, const QString& ligne) {
     // without an identifier, which no window shows or deletes; so would the error lines of its
     // screens, made again since.
     if (fichier == G().dossiers.Bilans + G().Fiche.NomFichier + QStringLiteral(".txt")) {
-        switch (plateforme::AjouteLigneAuFichier(fichier, VersCp1252(ligne + kFinLigne))) {
+        switch (
+            plateforme::AjouteLigneAuFichier(fichier, VersCp1252(ligne + kFinLigne), LAttenteDesVerrous())) {
         case plateforme::AjoutLigne::Ecrit:
             return true;
         case plateforme::AjoutLigne::FichierAbsent: {
-            const plateforme::VerrouPartage verrou(plateforme::VerrouDe(FichierCollecteur()));
+            const plateforme::VerrouPartage verrou(plateforme::VerrouDe(FichierCollecteur()),
+                                                   LAttenteDesVerrous());
             if (verrou.PeutEcrire()) {
                 QFile::remove(FichierCollecteur());
             }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/VerrouPartage.h"
+
 #include <QCursor>
 #include <QGuiApplication>
+
+#include <memory>
 
 // The busy pointer for as long as the object lives. Without a graphical application (a command-line
 // helper) there is no pointer to change.
@@ -22,4 +26,15 @@ public:
 
 private:
     bool actif_;
+};
+
+// While another computer holds a lock of the results folder: the busy pointer, so that the wait
+// does not look like a program that stopped answering.
+class AttenteCurseur : public plateforme::AttenteVerrou {
+public:
+    void Commence() override { curseur_ = std::make_unique<CurseurOccupe>(); }
+    void Termine() override { curseur_.reset(); }
+
+private:
+    std::unique_ptr<CurseurOccupe> curseur_;
 };

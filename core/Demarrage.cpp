@@ -71,6 +71,13 @@ void ChargeParametresInstallation(const QString& dossierProgramme) {
         entrees >= 10.0 ? static_cast<qint64>(std::min(entrees, 1.0e7)) : kEntreesMaxLeconParDefaut;
 }
 
+QString DossierDuProgramme(const QString& dossierExecutable, const QString& dossierPartage) {
+    if (dossierPartage.isEmpty() || QDir(dossierExecutable).exists(QStringLiteral("Ressources"))) {
+        return dossierExecutable;
+    }
+    return dossierPartage;
+}
+
 QList<plateforme::DossierDeValeur> DossiersDeValeur() {
     const auto& dossiers = G().dossiers;
     return {{dossiers.Application, QStringLiteral("le dossier du programme")},

@@ -13,6 +13,11 @@ inline constexpr qsizetype kLongueurTitreMax = 120;
 // folders (a missing or empty one takes the default of the installation folders window), the
 // cipher keys, the largest unpacked lesson ([TAILLE_MAX_LECON], in megabytes).
 void ChargeParametresInstallation(const QString& dossierProgramme);
+
+// The program folder: the executable's own when it holds "Ressources" (a build folder, a copy on a
+// network share), else the shared data folder an installed package keeps writable for every account
+// of the computer (empty when the program was built without one).
+QString DossierDuProgramme(const QString& dossierExecutable, const QString& dossierPartage);
 // A working folder from its stored setting: native, absolute (a relative value is anchored to the
 // program folder), with a final separator; the default when the setting is empty.
 QString DossierDepuisReglage(const QString& stocke, const QString& parDefaut);

@@ -93,8 +93,8 @@ std::vector<std::pair<const char*, std::vector<Note>>> Cues() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage : %s DOSSIER_PROGRAMME DOSSIER_SOURCE\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage : %s DOSSIER_PROGRAMME DOSSIER_SOURCE [DOSSIER_ICONES]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -114,5 +114,16 @@ int main(int argc, char** argv) {
         ok = Ecrit(ressources + QString::fromLatin1(nom), FichierWav(SyntheseNotes(notes))) && ok;
     }
     ok = Ecrit(ressources + QStringLiteral("icone.ico"), FichierIcone()) && ok;
+    // The desktop's icon theme: one picture per usual size, "hicolor/48x48/apps/..." laid out as installed.
+    if (argc == 4) {
+        const QDir icones(QString::fromLocal8Bit(argv[3]));
+        for (const int cote : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString dossier = QStringLiteral("hicolor/%1x%1/apps").arg(cote);
+            icones.mkpath(dossier);
+            ok = DessineIcone(cote).save(
+                     icones.filePath(dossier + QStringLiteral("/org.quillane.Quillane4.png"))) &&
+                 ok;
+        }
+    }
     return ok ? 0 : 1;
 }

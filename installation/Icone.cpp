@@ -7,8 +7,6 @@
 #include <QPainterPath>
 #include <array>
 
-namespace {
-
 QImage DessineIcone(int cote) {
     QImage image(cote, cote, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -32,6 +30,8 @@ QImage DessineIcone(int cote) {
     p.end();
     return image;
 }
+
+namespace {
 
 // One icon image: a 32-bit bottom-up DIB followed by its (empty) AND mask.
 QByteArray ImageDib(const QImage& image) {

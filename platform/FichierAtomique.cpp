@@ -79,8 +79,8 @@ bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro sync
 namespace {
 
 // The append of AjouteLigne; creation: O_CREAT, or 0 for a file that must exist already.
-AjoutLigne Ajoute(const QString& chemin, const QByteArray& ligne, int creation) {
-    const VerrouPartage verrou(VerrouDe(chemin));
+AjoutLigne Ajoute(const QString& chemin, const QByteArray& ligne, int creation, AttenteVerrou* attente) {
+    const VerrouPartage verrou(VerrouDe(chemin), attente);
     if (!verrou.PeutEcrire()) {
         return AjoutLigne::Echec;
     }
@@ -119,12 +119,12 @@ AjoutLigne Ajoute(const QString& chemin, const QByteArray& ligne, int creation) 
 
 } // namespace
 
-bool AjouteLigne(const QString& chemin, const QByteArray& ligne) {
-    return Ajoute(chemin, ligne, O_CREAT) == AjoutLigne::Ecrit;
+bool AjouteLigne(const QString& chemin, const QByteArray& ligne, AttenteVerrou* attente) {
+    return Ajoute(chemin, ligne, O_CREAT, attente) == AjoutLigne::Ecrit;
 }
 
-AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne) {
-    return Ajoute(chemin, ligne, 0);
+AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne, AttenteVerrou* attente) {
+    return Ajoute(chemin, ligne, 0, attente);
 }
 
 } // namespace plateforme

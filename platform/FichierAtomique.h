@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VerrouPartage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,11 +19,12 @@ bool EcritAtomique(const QString& chemin, const QByteArray& octets, Synchro sync
 // written by several computers into a shared results folder never interleave, even where the
 // share splits a write in pieces. A file that does not end with a line end gets one first. A failed
 // append leaves the file as it was. False when the line could not be written or the lock not taken.
-bool AjouteLigne(const QString& chemin, const QByteArray& ligne);
+bool AjouteLigne(const QString& chemin, const QByteArray& ligne, AttenteVerrou* attente = nullptr);
 
 enum class AjoutLigne { Ecrit, FichierAbsent, Echec };
 // As AjouteLigne, to a file that must exist already: a file deleted meanwhile (a user deleted while
 // playing) is not made again, and says so.
-AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne);
+AjoutLigne AjouteLigneAuFichier(const QString& chemin, const QByteArray& ligne,
+                                AttenteVerrou* attente = nullptr);
 
 } // namespace plateforme

@@ -144,6 +144,10 @@ QString DossierTemporaire() {
     return QDir::cleanPath(dossier);
 }
 
+void PartageAvecLeGroupe() {
+    ::umask(S_IWOTH);
+}
+
 bool EstRacineDUnDisque(const QString& dossier) {
     const QString propre = QDir::cleanPath(dossier);
     if (QDir(propre).isRoot()) {

@@ -18,6 +18,10 @@ bool CreeUnDossier(const QString& chemin, QString& erreur);
 QString DossierDocuments();
 QString DossierTemporaire();
 
+// Files and folders made from now on are writable by the group as well as the owner: the accounts
+// of a computer share the installed program's data through its group.
+void PartageAvecLeGroupe();
+
 // The names of the folder's files (links to files included), in no order; none when the folder
 // cannot be read. Read straight from the system: a course folder may hold thousands of lessons.
 QStringList NomsDesFichiers(const QString& dossier);

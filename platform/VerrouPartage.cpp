@@ -99,9 +99,37 @@ QString VerrouDe(const QString& fichier) {
     return fichier + QStringLiteral(".lck");
 }
 
+namespace {
+
+// Tells the one waiting at the first pause, and again when the constructor leaves by any way.
+class SuiviAttente {
+public:
+    explicit SuiviAttente(AttenteVerrou* attente) : attente_(attente) {}
+    ~SuiviAttente() {
+        if (commence_) {
+            attente_->Termine();
+        }
+    }
+    SuiviAttente(const SuiviAttente&) = delete;
+    SuiviAttente& operator=(const SuiviAttente&) = delete;
+    void Attend() {
+        if (attente_ != nullptr && !commence_) {
+            commence_ = true;
+            attente_->Commence();
+        }
+    }
+
+private:
+    AttenteVerrou* attente_;
+    bool commence_ = false;
+};
+
+} // namespace
+
 VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds attenteMax,
-                             std::chrono::milliseconds perimeApres)
+                             std::chrono::milliseconds perimeApres, AttenteVerrou* attenteVue)
     : chemin_(std::move(cheminVerrou)), jeton_(NouveauJeton()) {
+    SuiviAttente suivi_attente(attenteVue);
     const QByteArray nom = QFile::encodeName(chemin_);
     QElapsedTimer attente;
     attente.start();
@@ -155,6 +183,7 @@ VerrouPartage::VerrouPartage(QString cheminVerrou, std::chrono::milliseconds att
             etat_ = Etat::Occupe;
             return;
         }
+        suivi_attente.Attend();
         // Random steps, so that computers that met once do not keep meeting.
         const auto pas = static_cast<qint64>(pause.count());
         std::this_thread::sleep_for(

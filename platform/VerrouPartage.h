@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <utility>
 
 namespace plateforme {
 
@@ -11,6 +12,15 @@ namespace plateforme {
 // append or one rewrite of a small file, well under a second.
 inline constexpr std::chrono::milliseconds kVerrouPerimeApres{15000};
 inline constexpr std::chrono::milliseconds kVerrouAttenteMax{45000};
+
+// What a person sees while a lock makes them wait (a busy pointer): told once when the wait begins and
+// once when it ends, whatever the outcome. Does nothing by itself.
+class AttenteVerrou {
+public:
+    virtual ~AttenteVerrou() = default;
+    virtual void Commence() {}
+    virtual void Termine() {}
+};
 
 // A lock between computers sharing a folder: a file created exclusively (O_CREAT | O_EXCL), which
 // works on local disks and on network shares alike, where flock() and fcntl() locks may not reach
@@ -29,7 +39,11 @@ public:
     };
 
     explicit VerrouPartage(QString cheminVerrou, std::chrono::milliseconds attenteMax = kVerrouAttenteMax,
-                           std::chrono::milliseconds perimeApres = kVerrouPerimeApres);
+                           std::chrono::milliseconds perimeApres = kVerrouPerimeApres,
+                           AttenteVerrou* attente = nullptr);
+    // The usual times, with what the person waiting sees.
+    VerrouPartage(QString cheminVerrou, AttenteVerrou* attente)
+        : VerrouPartage(std::move(cheminVerrou), kVerrouAttenteMax, kVerrouPerimeApres, attente) {}
     ~VerrouPartage();
     VerrouPartage(const VerrouPartage&) = delete;
     VerrouPartage& operator=(const VerrouPartage&) = delete;

@@ -21,6 +21,10 @@ void ReinitialiseGlobales() {
 Messages& LesMessages() {
     return *G().services.messages;
 }
+plateforme::AttenteVerrou* LAttenteDesVerrous() {
+    return G().services.attenteVerrou.get();
+}
+
 Hasard& LeHasard() {
     return *G().services.hasard;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/VerrouPartage.h"
 #include "regles/Choisisseurs.h"
 #include "regles/Hasard.h"
 #include "regles/Horloge.h"
@@ -89,6 +90,8 @@ struct Services {
     std::unique_ptr<Lanceur> lanceur = std::make_unique<LanceurSansSysteme>();
     std::unique_ptr<Choisisseurs> choisisseurs = std::make_unique<ChoisisseursSansPersonne>();
     OuvreurModal ouvreurModal; // empty: QDialog::exec
+    // What a person sees while a lock of the results folder makes them wait (nothing by default).
+    std::unique_ptr<plateforme::AttenteVerrou> attenteVerrou = std::make_unique<plateforme::AttenteVerrou>();
     // Ends the program at once, without the exit steps (after new installation folders are set).
     std::function<void()> arreteProgramme;
 };
@@ -111,6 +114,7 @@ void ReinitialiseGlobales();
 
 // Shortcuts for the seams.
 Messages& LesMessages();
+plateforme::AttenteVerrou* LAttenteDesVerrous();
 Hasard& LeHasard();
 Horloge& LHorloge();
 Media& LeMedia();

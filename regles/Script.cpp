@@ -249,7 +249,7 @@ bool EcritListe(const QString& chemin, const QStringList& liste) {
 }
 
 bool AjouteLigneFichier(const QString& chemin, const QString& ligne) {
-    return plateforme::AjouteLigne(chemin, VersCp1252(ligne + kFinLigne));
+    return plateforme::AjouteLigne(chemin, VersCp1252(ligne + kFinLigne), LAttenteDesVerrous());
 }
 
 QByteArray CodeXor(const QByteArray& texte, const QByteArray& cle) {

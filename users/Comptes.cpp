@@ -89,7 +89,7 @@ QString ChangeClesUtilisateur(const QString& texte, const ValeursCles& valeurs) 
 }
 
 bool ReecritSousVerrou(const QString& fichier, const ValeursCles& valeurs) {
-    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
+    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier), LAttenteDesVerrous());
     return verrou.PeutEcrire() && EcritFichier(fichier, ChangeClesUtilisateur(LitFichier(fichier), valeurs));
 }
 
@@ -175,7 +175,8 @@ bool SauveUtilisateur(const Hachage& hache) {
     }
     // The check that the identifier is free and the save go together: two computers registering the
     // same identifier at once would otherwise both find it free.
-    const plateforme::VerrouPartage verrouComptes(plateforme::VerrouDe(FichierComptes()));
+    const plateforme::VerrouPartage verrouComptes(plateforme::VerrouDe(FichierComptes()),
+                                                  LAttenteDesVerrous());
     if (!verrouComptes.PeutEcrire()) {
         Avertit(DossierOccupe());
         return false;

@@ -50,7 +50,7 @@ QString EcritOptions(const Options& options) {
         texte += QString::fromLatin1(kClesOptions[i]) + (options[i] ? u'1' : u'0') + kFinLigne;
     }
     const QString fichier = FichierParametresPartages();
-    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
+    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier), LAttenteDesVerrous());
     if (!verrou.PeutEcrire() || !EcritFichierTrie(fichier, texte)) {
         return {};
     }
@@ -113,7 +113,8 @@ QString EnregistreFiche(const QString& nomFichier, const ChangementsFiche& fiche
     }
     // Under the accounts' lock, as a registration: an identifier given here and one registered at the
     // same moment on another computer would otherwise sign in to the same account.
-    const plateforme::VerrouPartage verrouComptes(plateforme::VerrouDe(FichierComptes()));
+    const plateforme::VerrouPartage verrouComptes(plateforme::VerrouDe(FichierComptes()),
+                                                  LAttenteDesVerrous());
     if (!verrouComptes.PeutEcrire()) {
         return DossierInaccessible();
     }
@@ -135,7 +136,7 @@ QString EnregistreFiche(const QString& nomFichier, const ChangementsFiche& fiche
 
 Suppression SupprimeUtilisateur(const QString& nomFichier) {
     const QString fichier = CheminUtilisateur(nomFichier);
-    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier));
+    const plateforme::VerrouPartage verrou(plateforme::VerrouDe(fichier), LAttenteDesVerrous());
     if (!verrou.PeutEcrire()) {
         return Suppression::Echec;
     }
@@ -146,7 +147,7 @@ Suppression SupprimeUtilisateur(const QString& nomFichier) {
         return Suppression::Echec;
     }
     const QString collecteur = CheminCollecteur(nomFichier);
-    const plateforme::VerrouPartage verrouCollecteur(plateforme::VerrouDe(collecteur));
+    const plateforme::VerrouPartage verrouCollecteur(plateforme::VerrouDe(collecteur), LAttenteDesVerrous());
     if (verrouCollecteur.PeutEcrire()) {
         QFile::remove(collecteur);
     }

@@ -170,3 +170,27 @@ TEST_F(Demarrage, NombreMaximalDeFichiersDUneLecon) {
     }
     EXPECT_EQ(kEntreesMaxLeconParDefaut, 5000);
 }
+
+// A build folder or a copy of the program keeps everything beside the executable; an installed
+// program, whose folder holds no "Ressources", works in the shared data folder, and {App} means it.
+TEST_F(Demarrage, DossierDuProgrammeInstalleOuCopie) {
+    const QString installe = Chemin(u"usr/bin"_s);
+    const QString partage = Chemin(u"var/lib/quillane4"_s);
+    QDir().mkpath(installe);
+    QDir().mkpath(partage + u"/Ressources"_s);
+    const struct {
+        QString executable;
+        QString partage;
+        QString attendu;
+    } cas[] = {
+        {programme, partage, programme}, // a copy with its Ressources: itself, whatever was built in
+        {installe, partage, partage},    // installed under /usr: the shared folder
+        {installe, QString(), installe}, // built without a shared folder: the executable's own
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DossierDuProgramme(c.executable, c.partage), c.attendu) << c.executable.toStdString();
+    }
+    ASSERT_TRUE(EcritOctets(partage + u"/Ressources/param.txt"_s, "[BILAN]{App}\\bilan\\\r\n"));
+    ChargeParametresInstallation(DossierDuProgramme(installe, partage));
+    EXPECT_EQ(G().dossiers.Bilans, partage + u"/bilan/"_s);
+}

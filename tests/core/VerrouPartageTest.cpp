@@ -1,5 +1,7 @@
 #include "platform/VerrouPartage.h"
 
+#include "core/CurseurOccupe.h"
+
 #include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
@@ -33,6 +35,37 @@ TEST_F(VerrouPartageTest, UnVerrouTenuFaitAttendrePuisSeRend) {
     EXPECT_FALSE(QFileInfo::exists(verrou));
     const VerrouPartage apres(verrou, 50ms, 60s);
     EXPECT_EQ(apres.Resultat(), Etat::Pris);
+}
+
+// The person waiting is told once when a wait begins and once when it ends, taken or given up; a free
+// lock, taken at once, tells nothing. In the program, the busy pointer shows for that time.
+TEST_F(VerrouPartageTest, LAttenteEstMontreeLeTempsQuElleDure) {
+    struct Attente : plateforme::AttenteVerrou {
+        QStringList vu;
+        void Commence() override { vu.append(u"commence"_s); }
+        void Termine() override { vu.append(u"termine"_s); }
+    };
+    Attente libre;
+    {
+        const VerrouPartage premier(verrou, 50ms, 60s, &libre);
+        EXPECT_TRUE(libre.vu.isEmpty());
+        Attente occupe;
+        const VerrouPartage second(verrou, 50ms, 60s, &occupe);
+        EXPECT_EQ(second.Resultat(), Etat::Occupe);
+        EXPECT_EQ(occupe.vu, (QStringList{u"commence"_s, u"termine"_s}));
+    }
+    Attente abandonne;
+    ASSERT_TRUE(EcritOctets(verrou, "poste-12 4242 9f3a 2026-12-13T08:00:00Z\r\n"));
+    const VerrouPartage repris(verrou, 60s, 20ms, &abandonne);
+    EXPECT_EQ(repris.Resultat(), Etat::Pris);
+    EXPECT_EQ(abandonne.vu, (QStringList{u"commence"_s, u"termine"_s}));
+
+    AttenteCurseur curseur;
+    curseur.Commence();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    curseur.Termine();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A computer that crashed holding the lock leaves its file: once it has stayed the same for the
