@@ -24,29 +24,36 @@ fabrique() {
   echo "$construction/quillane4_$1_$(dpkg --print-architecture).deb"
 }
 
-# Starts the installed program as a session account on its own X display, registers a pupil by
-# the keyboard (first start: no on-screen keyboard), and closes it.
+# Starts the installed program as a session account on its own X display (no window manager: the
+# keyboard goes to the window given the focus), registers a pupil by the keyboard as a person does,
+# and closes it. The first start with a results folder asks about the on-screen keyboard: Non.
 inscrit() {
-  local compte="$1" eleve="$2" ecran="$3"
+  local compte="$1" eleve="$2" ecran="$3" premier="$4"
   Xvfb ":$ecran" -screen 0 1280x1024x24 -nolisten tcp -ac > /dev/null 2>&1 &
   local xvfb=$!
   sleep 1
   runuser -u "$compte" -- env DISPLAY=":$ecran" HOME="/home/$compte" SDL_AUDIODRIVER=dummy quillane4 &
   local programme=$!
+  export DISPLAY=":$ecran"
   sleep 4
-  # The first start with this results folder asks about the on-screen keyboard: Non.
-  DISPLAY=":$ecran" xdotool key --delay 150 Escape
+  if [ "$premier" = oui ]; then
+    xdotool key Escape
+    sleep 1
+  fi
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Quillane4$' | tail -n 1)"
+  sleep 0.5
+  # The first Tab shows where the focus is; "Je veux m'inscrire" stands above it.
+  xdotool key --delay 300 Tab shift+Tab Return
+  sleep 0.5
+  xdotool type --delay 60 "$eleve"
+  xdotool key Return
+  sleep 0.6
+  # "Je n'ai pas besoin de mot de passe", above the line that has the focus.
+  xdotool key --delay 300 Tab shift+Tab Return
+  sleep 0.6
+  xdotool key Return # "Je suis un élève"
   sleep 1
-  # "Je veux m'inscrire", the name, "Je n'ai pas besoin de mot de passe", "Je suis un élève".
-  DISPLAY=":$ecran" xdotool key --delay 200 Tab Tab Return
-  sleep 1
-  DISPLAY=":$ecran" xdotool type --delay 80 "$eleve"
-  DISPLAY=":$ecran" xdotool key --delay 200 Return
-  sleep 1
-  DISPLAY=":$ecran" xdotool key --delay 200 Tab Tab Return
-  sleep 1
-  DISPLAY=":$ecran" xdotool key --delay 200 Return
-  sleep 2
+  unset DISPLAY
   kill "$programme" 2> /dev/null || true
   wait "$programme" 2> /dev/null || true
   kill "$xvfb" 2> /dev/null || true
@@ -75,8 +82,8 @@ echo "== Deux comptes de l'ordinateur, un seul dossier des bilans"
 for compte in eleve-quillane-a eleve-quillane-b; do
   id "$compte" > /dev/null 2>&1 || useradd -m "$compte"
 done
-inscrit eleve-quillane-a "Alice Martin" 71
-inscrit eleve-quillane-b "Bruno Petit" 72
+inscrit eleve-quillane-a "Alice Martin" 71 oui
+inscrit eleve-quillane-b "Bruno Petit" 72 non
 compte_present "Alice Martin" "$donnees/bilan"
 compte_present "Bruno Petit" "$donnees/bilan"
 ls -l "$donnees/bilan"
