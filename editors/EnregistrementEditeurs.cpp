@@ -3,6 +3,7 @@
 #include "core/RegistreEcrans.h"
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
+#include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
 #include "editors/EditeurTransforme.h"
@@ -14,7 +15,9 @@ template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
     EnregistreEditeur(prefixe, [](const TypeEcran& type, const OuvertureEcran& ouverture, QWidget* parent) {
         auto editeur = std::make_unique<Editeur>(type, parent);
         // The module editor's "Tests en plein écran" box holds for the editor's own Tester too.
-        editeur->TestsPleinEcran(ouverture.pleinEcran);
+        if constexpr (requires { editeur->TestsPleinEcran(true); }) {
+            editeur->TestsPleinEcran(ouverture.pleinEcran);
+        }
         editeur->Demarre(ouverture.chemin);
         return std::unique_ptr<QDialog>(std::move(editeur));
     });
@@ -29,4 +32,5 @@ void EnregistreEditeurs() {
     Enregistre<EditeurReconstitution>(u"REC_");
     Enregistre<EditeurDicteeMots>(u"DIM_");
     Enregistre<EditeurSurligne>(u"SUR_");
+    Enregistre<EditeurRTF>(u"RTF_");
 }
