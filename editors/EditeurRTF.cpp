@@ -172,7 +172,8 @@ EditeurRTF::EditeurRTF(const TypeEcran& type, QWidget* parent)
     fenetre->addLayout(champs);
     fenetre->addWidget(vue_, 1);
     setTabOrder(titre_, btnRenommer_);
-    setTabOrder(btnRenommer_, vue_);
+    setTabOrder(btnRenommer_, renommer_);
+    setTabOrder(renommer_, vue_);
 }
 
 QString EditeurRTF::DossierExercices() const {
@@ -315,6 +316,11 @@ bool EditeurRTF::eventFilter(QObject* objet, QEvent* evenement) {
     // The kind of the step the next change adds to the undo history.
     if (objet == vue_ && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Tab && (touche->modifiers() & Qt::ControlModifier)) {
+            // Tab is a character of the text: Ctrl+Tab leaves the view.
+            focusNextPrevChild(!(touche->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         if (touche->matches(QKeySequence::Cut)) {
             genreEnCours_ = GenreAnnulation::Couper;
         } else if (touche->matches(QKeySequence::Paste)) {
@@ -383,6 +389,8 @@ QMenu* EditeurRTF::MenuContextuel() {
 }
 
 void EditeurRTF::Outil(int index) {
+    // A format or a paragraph change is no typing, whatever key came before.
+    genreEnCours_ = GenreAnnulation::Inconnu;
     switch (index) {
     case kNouveau:
         Nouveau();

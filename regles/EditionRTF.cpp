@@ -1,5 +1,7 @@
 #include "regles/EditionRTF.h"
 
+#include <utility>
+
 QString NomDuGenre(GenreAnnulation genre) {
     switch (genre) {
     case GenreAnnulation::Saisir:
@@ -19,16 +21,28 @@ QString NomDuGenre(GenreAnnulation genre) {
 }
 
 void HistoriqueAnnulation::Ajoute(int annulables, GenreAnnulation genre) {
-    genres_.resize(qMax(annulables - 1, 0), GenreAnnulation::Inconnu);
-    genres_.append(genre);
+    while (!etapes_.isEmpty() && etapes_.last().first >= annulables) {
+        etapes_.removeLast();
+    }
+    etapes_.append({annulables, genre});
 }
 
 GenreAnnulation HistoriqueAnnulation::AAnnuler(int annulables) const {
-    return genres_.value(annulables - 1, GenreAnnulation::Inconnu);
+    for (auto it = etapes_.crbegin(); it != etapes_.crend(); ++it) {
+        if (it->first <= annulables) {
+            return it->first == annulables ? it->second : GenreAnnulation::Inconnu;
+        }
+    }
+    return GenreAnnulation::Inconnu;
 }
 
 GenreAnnulation HistoriqueAnnulation::ARefaire(int annulables) const {
-    return genres_.value(annulables, GenreAnnulation::Inconnu);
+    for (const auto& [fin, genre] : etapes_) {
+        if (fin > annulables) {
+            return genre;
+        }
+    }
+    return GenreAnnulation::Inconnu;
 }
 
 QList<ElementMenu> MenuDuTexte(const EtatTexte& etat) {

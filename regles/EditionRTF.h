@@ -12,17 +12,18 @@ enum class GenreAnnulation { Saisir, Supprimer, Deplacer, Couper, Coller, Inconn
 // "saisir", "supprimer", "déplacer", "couper", "coller", "dernière opération".
 QString NomDuGenre(GenreAnnulation genre);
 
-// The kinds of the view's undo steps, indexed as its history: a step added when n steps can be
-// undone takes index n - 1 and forgets the steps that could be redone.
+// The kinds of the view's undo steps. A text document counts its history in inner steps, several
+// to one undo (a paste replacing a selection), so each step is known by the count it leaves: a step
+// added at count n forgets the steps that could be redone.
 class HistoriqueAnnulation {
 public:
     void Ajoute(int annulables, GenreAnnulation genre);
     GenreAnnulation AAnnuler(int annulables) const;
     GenreAnnulation ARefaire(int annulables) const;
-    void Vide() { genres_.clear(); }
+    void Vide() { etapes_.clear(); }
 
 private:
-    QList<GenreAnnulation> genres_;
+    QList<std::pair<int, GenreAnnulation>> etapes_; // in order of their counts
 };
 
 // What the context menu depends on.
