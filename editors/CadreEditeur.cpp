@@ -228,7 +228,7 @@ QLineEdit* CadreEditeur::CreeLigne(const QString& cle, const QString& nom) {
     return ligne;
 }
 
-QPlainTextEdit* CadreEditeur::NouveauTexte(const QString& cle, const QString& nom) {
+QPlainTextEdit* CadreEditeur::CreeTexte(const QString& cle, const QString& nom) {
     auto* texte = new QPlainTextEdit(this);
     // Tab moves on to the next field, as everywhere else in the window.
     texte->setTabChangesFocus(true);
@@ -243,7 +243,7 @@ QLineEdit* CadreEditeur::AjouteLigne(const QString& cle, const QString& libelle)
 }
 
 QPlainTextEdit* CadreEditeur::AjouteTextePrincipal(const QString& cle, const QString& libelle) {
-    auto* texte = NouveauTexte(cle, QStringLiteral("Texte de l'exercice"));
+    auto* texte = CreeTexte(cle, QStringLiteral("Texte de l'exercice"));
     principal_ = texte;
     PlaceRangee(libelle, {texte});
     return texte;
@@ -256,7 +256,7 @@ QLineEdit* CadreEditeur::AjouteLignePrincipale(const QString& cle, const QString
 }
 
 QPlainTextEdit* CadreEditeur::AjouteTexte(const QString& cle, const QString& libelle, const QString& nom) {
-    auto* texte = NouveauTexte(cle, nom);
+    auto* texte = CreeTexte(cle, nom);
     PlaceRangee(libelle, {texte});
     return texte;
 }
@@ -383,6 +383,13 @@ QList<std::pair<QString, QString>> CadreEditeur::OptionsMontrerEtTolerances() {
     };
 }
 
+QList<std::pair<QString, QString>> CadreEditeur::OptionsMontrerEtAutocorrection() {
+    return {
+        {QStringLiteral("Montrer avant de commencer"), QStringLiteral("[MONTRER]")},
+        {QStringLiteral("Autocorrection"), QStringLiteral("[AUTOCORRECTION]")},
+    };
+}
+
 void CadreEditeur::AjouteOptions(const QList<std::pair<QString, QString>>& options) {
     if (options_ == nullptr) {
         // Made here, after the fields, so that Tab reaches the options last.
@@ -414,7 +421,7 @@ CadreEditeur::Champ* CadreEditeur::ChampDe(const QWidget* controle) {
     return nullptr;
 }
 
-void CadreEditeur::PlaceRangee(const QString& libelle, const QList<QWidget*>& controles) {
+QLabel* CadreEditeur::EtiquetteDeRangee(const QString& libelle, const QList<QWidget*>& controles) {
     QWidget* compagnon = controles.value(0);
     Champ* champ = nullptr;
     for (QWidget* controle : controles) {
@@ -427,26 +434,40 @@ void CadreEditeur::PlaceRangee(const QString& libelle, const QList<QWidget*>& co
     if (champ != nullptr) {
         champ->etiquette = etiquette;
     }
-    PlaceRangee(etiquette, controles);
+    return etiquette;
+}
+
+QWidget* CadreEditeur::Cote(const QList<QWidget*>& controles) {
+    if (controles.size() == 1) {
+        return controles[0];
+    }
+    auto* rangee = new QWidget(this);
+    auto* disposition = new QHBoxLayout(rangee);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* controle : controles) {
+        controle->setParent(rangee);
+        disposition->addWidget(controle, qobject_cast<QToolButton*>(controle) != nullptr ? 0 : 1);
+    }
+    return rangee;
+}
+
+void CadreEditeur::PlaceRangee(const QString& libelle, const QList<QWidget*>& controles) {
+    PlaceRangee(EtiquetteDeRangee(libelle, controles), controles);
 }
 
 void CadreEditeur::PlaceRangee(QWidget* gauche, const QList<QWidget*>& controles) {
-    QWidget* droite = controles.value(0);
-    if (controles.size() > 1) {
-        droite = new QWidget(this);
-        auto* disposition = new QHBoxLayout(droite);
-        disposition->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* controle : controles) {
-            controle->setParent(droite);
-            disposition->addWidget(controle, qobject_cast<QToolButton*>(controle) != nullptr ? 0 : 1);
-        }
-    }
+    QWidget* droite = Cote(controles);
     if (gauche != nullptr) {
         formulaire_->addRow(gauche, droite);
     } else {
         // Under the fields above it, not across the captions.
         formulaire_->addRow(QString(), droite);
     }
+}
+
+QWidget* CadreEditeur::CreeRangee(const QString& libelle, const QList<QWidget*>& controles) {
+    QLabel* etiquette = EtiquetteDeRangee(libelle, controles);
+    return etiquette == nullptr ? Cote(controles) : Cote(QList<QWidget*>{etiquette} << controles);
 }
 
 QLabel* CadreEditeur::PlaceTitre(const QString& texte) {

@@ -117,9 +117,13 @@ protected:
     void AjouteOptions(const QList<std::pair<QString, QString>>& options);
     // "Montrer avant de commencer" and the tolerances of capitals and accents, in that order.
     static QList<std::pair<QString, QString>> OptionsMontrerEtTolerances();
+    // "Montrer avant de commencer" and "Autocorrection", in that order.
+    static QList<std::pair<QString, QString>> OptionsMontrerEtAutocorrection();
 
     // Fields the editor places itself; nom is what a screen reader says of them.
     QLineEdit* CreeLigne(const QString& cle, const QString& nom);
+    // A several-line box ("|" in the file for each line break), in the window's font.
+    QPlainTextEdit* CreeTexte(const QString& cle, const QString& nom);
     struct ChampFichier {
         QWidget* rangee = nullptr; // the field and its buttons, to be placed
         QLineEdit* ligne = nullptr;
@@ -135,6 +139,8 @@ protected:
     // controls side by side; a heading or a note across the form; a grid under column headings.
     void PlaceRangee(const QString& libelle, const QList<QWidget*>& controles);
     void PlaceRangee(QWidget* gauche, const QList<QWidget*>& controles);
+    // The same caption and controls side by side, as one widget for a grid (PlaceGrille).
+    QWidget* CreeRangee(const QString& libelle, const QList<QWidget*>& controles);
     QLabel* PlaceTitre(const QString& texte);
     QLabel* PlaceNote(const QString& texte);
     void PlaceGrille(const QStringList& entetes, const QList<QList<QWidget*>>& rangees);
@@ -203,7 +209,9 @@ private:
     const Champ* ChampNumero(int numero) const;
     void NouveauChamp(const QString& cle, QWidget* saisie, const QString& nom);
     Champ* ChampDe(const QWidget* controle);
-    QPlainTextEdit* NouveauTexte(const QString& cle, const QString& nom);
+    // The caption of a row, its mnemonic reaching the row's field (or else its first control).
+    QLabel* EtiquetteDeRangee(const QString& libelle, const QList<QWidget*>& controles);
+    QWidget* Cote(const QList<QWidget*>& controles); // controls side by side in one widget
     QString TexteAEcrire() const;
     // Every field the author may change holds a value its key can keep; otherwise the author is told
     // which field to correct, and the focus goes there.

@@ -1,11 +1,14 @@
 #include "editors/EnregistrementEditeurs.h"
 
 #include "core/RegistreEcrans.h"
+#include "editors/EditeurAssocie.h"
+#include "editors/EditeurDesordrePhrase.h"
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
 #include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
+#include "editors/EditeurTexteEnLignes.h"
 #include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
 
@@ -32,5 +35,10 @@ void EnregistreEditeurs() {
     Enregistre<EditeurReconstitution>(u"REC_");
     Enregistre<EditeurDicteeMots>(u"DIM_");
     Enregistre<EditeurSurligne>(u"SUR_");
+    Enregistre<EditeurDesordrePhrase>(u"DES_");
+    Enregistre<EditeurDesordreParagraphe>(u"DPA_");
+    Enregistre<EditeurRelieTexte>(u"RET_");
+    Enregistre<EditeurAssocie>(u"ASS_");
+    Enregistre<EditeurSegmente>(u"SEG_");
     Enregistre<EditeurRTF>(u"RTF_");
 }

@@ -1,13 +1,16 @@
-// An author writes one screen of each of five kinds in their editors with the keyboard alone
-// (multiple choice, transformation, reconstruction, dictation, highlighting), builds a lesson of them
-// in the module editor and tries it; a pupil then plays the lesson to its end and the record is
-// written.
+// An author writes one screen of each of the twelve exercise kinds in their editors with the keyboard
+// alone, builds a lesson of them in the module editor and tries it; a pupil then plays the lesson to
+// its end and the record is written.
 #include "documents/LecteurTXT.h"
+#include "editors/EditeurAssocie.h"
+#include "editors/EditeurDesordrePhrase.h"
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
+#include "editors/EditeurTexteEnLignes.h"
 #include "editors/EditeurTransforme.h"
+#include "editors/EditeurTrous.h"
 #include "modules/EditeurModules.h"
 #include "tests/bout_en_bout/InstallationCopiee.h"
 #include "tests/support/JoueSansFaute.h"
@@ -18,20 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct EcranAEcrire {
-    QString genre; // as the module editor lists the kinds
-    QString titre;
-};
-
-const QList<EcranAEcrire> kEcrans{
-    {u"Questionnaire à choix multiple"_s, u"Le verbe avoir"_s},
-    {u"Transformation de phrases"_s, u"Au passé composé"_s},
-    {u"Reconstitution de texte"_s, u"Le chat"_s},
-    {u"Dictée de mots"_s, u"Les animaux"_s},
-    {u"Soulignement et surlignage"_s, u"Les verbes"_s},
-};
-const QString kTitreModule = u"Cinq sortes d'écrans"_s;
 
 // Keys as the author presses them: to the window (shortcuts, mnemonics) or where the focus is.
 void Touche(QWidget& fenetre, Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
@@ -48,8 +37,8 @@ void Champ(QWidget& fenetre, Qt::Key mnemonique, const QString& texte) {
     Tape(texte);
 }
 
-void EcritQCM(EditeurQCM& e) {
-    Champ(e, Qt::Key_T, kEcrans[0].titre);
+void EcritQCM(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Le verbe avoir"_s);
     Champ(e, Qt::Key_Q, u"Il … peur du noir."_s);
     Ici(Qt::Key_Tab); // the first answer's kind
     Ici(Qt::Key_Space);
@@ -62,15 +51,15 @@ void EcritQCM(EditeurQCM& e) {
     Tape(u"à"_s);
 }
 
-void EcritTransforme(EditeurTransforme& e) {
-    Champ(e, Qt::Key_T, kEcrans[1].titre);
+void EcritTransforme(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Au passé composé"_s);
     Champ(e, Qt::Key_C, u"Réécrivez la phrase au passé composé."_s);
     Champ(e, Qt::Key_H, u"Je mange une pomme."_s);
     Champ(e, Qt::Key_P, u"J'ai mangé une pomme."_s);
 }
 
-void EcritReconstitution(EditeurReconstitution& e) {
-    Champ(e, Qt::Key_T, kEcrans[2].titre);
+void EcritReconstitution(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Le chat"_s);
     Champ(e, Qt::Key_E, u"Le chat dort sur le tapis."_s);
     Ici(Qt::Key_Home, Qt::ControlModifier);
     Ici(Qt::Key_Right, Qt::ShiftModifier);
@@ -79,8 +68,8 @@ void EcritReconstitution(EditeurReconstitution& e) {
     EXPECT_EQ(e.TexteSaisie(EditeurReconstitution::kExercice), u"{Le} chat dort sur le tapis."_s);
 }
 
-void EcritDictee(EditeurDicteeMots& e) {
-    Champ(e, Qt::Key_T, kEcrans[3].titre);
+void EcritDictee(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Les animaux"_s);
     Champ(e, Qt::Key_M, u"chat"_s);
     for (int i = 0; i < 4; ++i) {
         Ici(Qt::Key_Tab); // its sound, two buttons, its style
@@ -90,8 +79,8 @@ void EcritDictee(EditeurDicteeMots& e) {
     Tape(u"{la }souris"_s);
 }
 
-void EcritSurligne(EditeurSurligne& e) {
-    Champ(e, Qt::Key_T, kEcrans[4].titre);
+void EcritSurligne(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Les verbes"_s);
     Champ(e, Qt::Key_C, u"Coloriez le verbe en rouge."_s);
     Champ(e, Qt::Key_E, u"Le chat mange."_s);
     Ici(Qt::Key_End);
@@ -103,6 +92,69 @@ void EcritSurligne(EditeurSurligne& e) {
     Ici(Qt::Key_Tab);
     Tape(u"Verbes"_s);
 }
+
+void EcritTrous(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Le chien"_s);
+    Champ(e, Qt::Key_E, u"Le {chien} aboie."_s);
+}
+
+void EcritDesordre(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Le chat dort"_s);
+    Champ(e, Qt::Key_R, u"Le chat/dort/sur le tapis."_s);
+}
+
+void EcritParagraphes(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Le conte"_s);
+    Champ(e, Qt::Key_E, u"Il était une fois un roi.\nIl avait trois filles.\nLa plus jeune chantait."_s);
+}
+
+void EcritRelie(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Les phrases coupées"_s);
+    Champ(e, Qt::Key_P, u"Le boulanger/pétrit la pâte.\nLes hirondelles/reviennent au printemps."_s);
+}
+
+void EcritAssocie(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Noms et verbes"_s);
+    Champ(e, Qt::Key_1, u"Noms"_s);
+    Ici(Qt::Key_Tab); // its items
+    Tape(u"Le <chat> dort.\nLa <pluie> tombe."_s);
+    Ici(Qt::Key_Tab); // the second heading
+    Tape(u"Verbes"_s);
+    Ici(Qt::Key_Tab);
+    Tape(u"Le chat <dort>."_s);
+}
+
+void EcritSegmente(CadreEditeur& e) {
+    Champ(e, Qt::Key_T, u"Les mots collés"_s);
+    Champ(e, Qt::Key_E, u"le chat dort\nla pluie tombe"_s);
+}
+
+struct EcranAEcrire {
+    QString genre; // as the module editor lists the kinds
+    QString titre;
+    const char* editeur;
+    const char* ecran;
+    void (*ecrit)(CadreEditeur&);
+};
+
+const QList<EcranAEcrire> kEcrans{
+    {u"Texte à trous"_s, u"Le chien"_s, "EditeurTrous", "ExoTrous", EcritTrous},
+    {u"Questionnaire à choix multiple"_s, u"Le verbe avoir"_s, "EditeurQCM", "ExoQCM", EcritQCM},
+    {u"Transformation de phrases"_s, u"Au passé composé"_s, "EditeurTransforme", "ExoTransforme",
+     EcritTransforme},
+    {u"Reconstitution de texte"_s, u"Le chat"_s, "EditeurReconstitution", "ExoReconstitution",
+     EcritReconstitution},
+    {u"Dictée de mots"_s, u"Les animaux"_s, "EditeurDicteeMots", "ExoDicteeMots", EcritDictee},
+    {u"Soulignement et surlignage"_s, u"Les verbes"_s, "EditeurSurligne", "ExoSurligne", EcritSurligne},
+    {u"Mots à remettre en ordre"_s, u"Le chat dort"_s, "EditeurDesordrePhrase", "ExoDesordrePhrase",
+     EcritDesordre},
+    {u"Paragraphes à remettre en ordre"_s, u"Le conte"_s, "EditeurDesordreParagraphe",
+     "ExoDesordreParagraphe", EcritParagraphes},
+    {u"Relier des éléments"_s, u"Les phrases coupées"_s, "EditeurRelieTexte", "ExoRelieTexte", EcritRelie},
+    {u"Association"_s, u"Noms et verbes"_s, "EditeurAssocie", "ExoAssocie", EcritAssocie},
+    {u"Segmentation"_s, u"Les mots collés"_s, "EditeurSegmente", "ExoSegmente", EcritSegmente},
+};
+const QString kTitreModule = u"Douze sortes d'écrans"_s;
 
 } // namespace
 
@@ -135,18 +187,14 @@ protected:
     // The screen of the editor's kind, saved with Ctrl+S and closed with Escape.
     void Ecrit(CadreEditeur& e) {
         const QStringList avant = QDir(G().CoursCourant + u"exo"_s).entryList(QDir::Files);
-        if (auto* qcm = qobject_cast<EditeurQCM*>(&e)) {
-            EcritQCM(*qcm);
-        } else if (auto* transforme = qobject_cast<EditeurTransforme*>(&e)) {
-            EcritTransforme(*transforme);
-        } else if (auto* reconstitution = qobject_cast<EditeurReconstitution*>(&e)) {
-            EcritReconstitution(*reconstitution);
-        } else if (auto* dictee = qobject_cast<EditeurDicteeMots*>(&e)) {
-            EcritDictee(*dictee);
-        } else if (auto* surligne = qobject_cast<EditeurSurligne*>(&e)) {
-            EcritSurligne(*surligne);
+        const QString classe = QString::fromLatin1(e.metaObject()->className());
+        const auto ecran = std::find_if(kEcrans.begin(), kEcrans.end(), [&](const EcranAEcrire& x) {
+            return classe == QLatin1String(x.editeur);
+        });
+        if (ecran == kEcrans.end()) {
+            ADD_FAILURE() << "éditeur inattendu " << classe.toStdString();
         } else {
-            ADD_FAILURE() << "éditeur inattendu " << e.metaObject()->className();
+            ecran->ecrit(e);
         }
         Touche(e, Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(e.Modifie()) << e.metaObject()->className() << " enregistré";
@@ -180,17 +228,19 @@ protected:
     QStringList granules;
 };
 
-TEST_F(LeconDesEditeurs, CinqEcransEcritsAuClavierPuisJoues) {
+TEST_F(LeconDesEditeurs, UnEcranDeChaqueGenreEcritAuClavierPuisJoue) {
     Demarre();
     InscritAuteur(u"Agnès Roux"_s);
     Clique(1); // "Je crée un nouveau cours"
     Saisit(u"Grammaire"_s);
     Clique(0); // "Je modifie ou complète ce cours"
 
-    const QStringList editeurs{u"EditeurQCM"_s, u"EditeurTransforme"_s, u"EditeurReconstitution"_s,
-                               u"EditeurDicteeMots"_s, u"EditeurSurligne"_s};
-    const QStringList ecrans{u"ExoQCM"_s, u"ExoTransforme"_s, u"ExoReconstitution"_s, u"ExoDicteeMots"_s,
-                             u"ExoSurligne"_s};
+    QStringList editeurs;
+    QStringList ecrans;
+    for (const EcranAEcrire& ecran : kEcrans) {
+        editeurs.append(QString::fromLatin1(ecran.editeur));
+        ecrans.append(QString::fromLatin1(ecran.ecran));
+    }
     EXPECT_EQ(ecrits, editeurs);
     EXPECT_EQ(joues, ecrans) << "the lesson tried from the module editor, every screen to its end";
     ASSERT_FALSE(module.isEmpty());
@@ -199,7 +249,7 @@ TEST_F(LeconDesEditeurs, CinqEcransEcritsAuClavierPuisJoues) {
         EXPECT_TRUE(granules[i].startsWith(kEcrans[i].titre + u'|')) << granules[i].toStdString();
     }
 
-    // A pupil plays it from the start window; the record counts five screens done.
+    // A pupil plays it from the start window; the record counts every screen done.
     Active(*depart);
     Clique(3); // "Déconnexion"
     InscritEleve(u"Léo Petit"_s);
@@ -211,10 +261,12 @@ TEST_F(LeconDesEditeurs, CinqEcransEcritsAuClavierPuisJoues) {
     Clique(0); // "J'accède à la leçon sélectionnée"
     EXPECT_EQ(joues, ecrans);
     ASSERT_EQ(rapports.size(), 1);
-    EXPECT_TRUE(rapports[0].contains(u"Exercices terminés : 5"_s)) << rapports[0].toStdString();
+    EXPECT_TRUE(rapports[0].contains(u"Exercices terminés : %1"_s.arg(kEcrans.size())))
+        << rapports[0].toStdString();
     const QStringList resultats = Resultats();
     ASSERT_EQ(resultats.size(), 1);
     EXPECT_TRUE(resultats[0].contains(u"|[MOD]"_s + kTitreModule + u'|')) << resultats[0].toStdString();
     EXPECT_TRUE(resultats[0].contains(u"|[ERR]0|"_s)) << resultats[0].toStdString();
-    EXPECT_TRUE(resultats[0].contains(u"|[TER]5|[PAS]0|"_s)) << resultats[0].toStdString();
+    EXPECT_TRUE(resultats[0].contains(u"|[TER]%1|[PAS]0|"_s.arg(kEcrans.size())))
+        << resultats[0].toStdString();
 }

@@ -42,11 +42,7 @@ TEST_F(EditeurTransformeTest, PhraseDuCoursChaqueChampSousSaCle) {
         champs.append({EditeurTransforme::kCommentaires[static_cast<std::size_t>(i)], u"[COM%1]"_s.arg(i)});
     }
     ASSERT_EQ(champs.size(), e->NombreSaisies());
-    for (const auto& [numero, cle] : champs) {
-        SCOPED_TRACE(cle.toStdString());
-        ASSERT_NE(Ligne(*e, numero), nullptr) << "one line";
-        EXPECT_EQ(Ligne(*e, numero)->text(), LitCle(cle, kPhraseDemonstration));
-    }
+    LignesSousLeursCles(*e, champs, kPhraseDemonstration);
     EXPECT_EQ(e->OptionsCochees(), (QList<bool>{true, false, false, true}));
     EXPECT_EQ(e->EtiqPolice()->text(), u"Times New Roman 16"_s);
     EXPECT_EQ(e->Saisie(EditeurTransforme::kExercice)->font().family(), u"Times New Roman"_s);

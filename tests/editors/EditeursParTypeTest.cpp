@@ -23,6 +23,12 @@ const QList<Genre> kGenres = {
     {u"REC_"_s, "EditeurReconstitution", u"Quillane4 - Editeur Reconstitution de texte - Non enregistré"_s},
     {u"DIM_"_s, "EditeurDicteeMots", u"Quillane4 - Editeur Dictée de mots - Non enregistré"_s},
     {u"SUR_"_s, "EditeurSurligne", u"Quillane4 - Editeur Surligne - Non enregistré"_s},
+    {u"DES_"_s, "EditeurDesordrePhrase", u"Quillane4 - Editeur mots en désordre - Non enregistré"_s},
+    {u"DPA_"_s, "EditeurDesordreParagraphe",
+     u"Quillane4 - Editeur Paragraphes en désordre - Non enregistré"_s},
+    {u"RET_"_s, "EditeurRelieTexte", u"Quillane4 - Editeur Relie Texte - Non enregistré"_s},
+    {u"ASS_"_s, "EditeurAssocie", u"Quillane4 - Editeur Associe - Non enregistré"_s},
+    {u"SEG_"_s, "EditeurSegmente", u"Quillane4 - Editeur Segmente - Non enregistré"_s},
 };
 
 } // namespace

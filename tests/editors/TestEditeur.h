@@ -114,6 +114,15 @@ protected:
     static QPlainTextEdit* Texte(const CadreEditeur& e, int i) {
         return qobject_cast<QPlainTextEdit*>(e.Saisie(i));
     }
+    // Each one-line field numbered holds the value of its key in the file's text.
+    static void LignesSousLeursCles(const CadreEditeur& e, const QList<std::pair<int, QString>>& champs,
+                                    const QString& texte) {
+        for (const auto& [numero, cle] : champs) {
+            SCOPED_TRACE(cle.toStdString());
+            ASSERT_NE(Ligne(e, numero), nullptr) << "one line";
+            EXPECT_EQ(Ligne(e, numero)->text(), LitCle(cle, texte));
+        }
+    }
     QString Exo(const QString& nom) const { return Chemin(QStringLiteral("cours/exo/") + nom); }
     QStringList Exercices() const { return QDir(Chemin(QStringLiteral("cours/exo"))).entryList(QDir::Files); }
     // Types into a field as the author does: focus first, then keys.
