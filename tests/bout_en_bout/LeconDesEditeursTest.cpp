@@ -251,8 +251,7 @@ protected:
         Touche(e, Qt::Key_B, Qt::ControlModifier);
         Tape(u"à"_s);
         Touche(e, Qt::Key_B, Qt::ControlModifier);
-        Ici(Qt::Key_Return);
-        Touche(e, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        Ici(Qt::Key_Return); // the next item of the list
         Tape(u"Il est à Paris : www.exemple.fr"_s);
         QCoreApplication::processEvents(); // the address becomes a link
         EXPECT_EQ(e.Vue()->toPlainText(), kTexteDocument);
