@@ -83,7 +83,76 @@ void Accolades(QPainter& p, bool barrees, bool double_) {
     }
 }
 
+// Four lines of text, aligned left, centred or right; or list items with their numbers or bullets.
+void Lignes(QPainter& p, Qt::Alignment alignement) {
+    const double longueurs[] = {16, 10, 16, 12};
+    for (int i = 0; i < 4; ++i) {
+        const double l = longueurs[i];
+        const double x = alignement == Qt::AlignLeft ? 4 : alignement == Qt::AlignRight ? 20 - l : 12 - l / 2;
+        p.drawLine(QPointF(x, 6 + i * 4), QPointF(x + l, 6 + i * 4));
+    }
+}
+
+void Items(QPainter& p, bool numeros) {
+    for (int i = 0; i < 3; ++i) {
+        const double y = 6 + i * 6;
+        if (numeros) {
+            QFont police(QStringLiteral("Liberation Sans"));
+            police.setPixelSize(7);
+            p.setFont(police);
+            p.drawText(QRectF(1, y - 4, 7, 8), Qt::AlignCenter, QString::number(i + 1));
+        } else {
+            p.setBrush(kEncre);
+            p.drawEllipse(QPointF(4.5, y), 1.5, 1.5);
+        }
+        p.drawLine(QPointF(9, y), QPointF(21, y));
+    }
+}
+
+// A curved arrow back (Défaire) or forward (Refaire).
+void Fleche(QPainter& p, bool arriere) {
+    if (!arriere) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 7, 15, 12), 0, 180 * 16);
+    Polygone(p, {{2, 13}, {8, 13}, {5, 17}}, kEncre);
+}
+
+// A character tool: its letter bold, italic or underlined.
+void LettreStyle(QPainter& p, const QString& lettre, bool italique, bool souligne) {
+    QFont police(QStringLiteral("Liberation Serif"));
+    police.setPixelSize(17);
+    police.setBold(!italique);
+    police.setItalic(italique);
+    police.setUnderline(souligne);
+    p.setFont(police);
+    p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, lettre);
+}
+
 Dessin DessinDe(const QString& nom) {
+    const struct {
+        const char16_t* nom;
+        Dessin dessin;
+    } outilsDuTexte[] = {
+        {u"Gauche", [](QPainter& p) { Lignes(p, Qt::AlignLeft); }},
+        {u"Centré", [](QPainter& p) { Lignes(p, Qt::AlignHCenter); }},
+        {u"Droite", [](QPainter& p) { Lignes(p, Qt::AlignRight); }},
+        {u"Droit", [](QPainter& p) { Lignes(p, Qt::AlignRight); }},
+        {u"Liste", [](QPainter& p) { Items(p, true); }},
+        {u"Puces", [](QPainter& p) { Items(p, false); }},
+        {u"Défaire", [](QPainter& p) { Fleche(p, true); }},
+        {u"Refaire", [](QPainter& p) { Fleche(p, false); }},
+        {u"Gras", [](QPainter& p) { LettreStyle(p, QStringLiteral("G"), false, false); }},
+        {u"Italique", [](QPainter& p) { LettreStyle(p, QStringLiteral("I"), true, false); }},
+        {u"Souligné", [](QPainter& p) { LettreStyle(p, QStringLiteral("S"), false, true); }},
+    };
+    for (const auto& outil : outilsDuTexte) {
+        if (nom == outil.nom) {
+            return outil.dessin;
+        }
+    }
     if (nom == u"Nouveau") {
         return Page;
     }

@@ -1,6 +1,10 @@
 #include "documents/DocumentRTF.h"
 
+#include "documents/LectureRTF.h"
 #include "documents/UnitesRTF.h"
+#include "regles/Codec1252.h"
+
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -81,4 +85,21 @@ QString RTFALEchelle(const QString& rtf, double facteurHauteur, double rapportLa
         }
     }
     return resultat;
+}
+
+QByteArray FichierDocumentRTF(const QByteArray& rtf, const QString& titre, const QString& renommer) {
+    QByteArray fichier = rtf;
+    if (!fichier.endsWith("\r\n")) {
+        fichier += "\r\n";
+    }
+    return fichier + "\r\n[TITRE]" + VersCp1252(titre) + "\r\n[RENOMMER]" + VersCp1252(renommer) + "\r\n\r\n";
+}
+
+void ChargeDocument(const QByteArray& contenu, QTextDocument& document) {
+    if (contenu.trimmed().startsWith("{\\rtf")) {
+        LitRTF(contenu, document);
+        return;
+    }
+    document.setPlainText(
+        DepuisCp1252(contenu).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
 }

@@ -10,3 +10,13 @@
 // document authored at the base size looks the same at full screen. Every other character is copied
 // unchanged, the bytes of a \bin run included.
 QString RTFALEchelle(const QString& rtf, double facteurHauteur, double rapportLargeur);
+
+class QTextDocument;
+
+// A document file as the rich-text editor writes it: the RTF, an empty line, "[TITRE]" and the
+// title, "[RENOMMER]" and its value, an empty line.
+QByteArray FichierDocumentRTF(const QByteArray& rtf, const QString& titre, const QString& renommer);
+
+// A document file's content into a text document: RTF when it is RTF, otherwise its text as it
+// stands (a text-with-image document opened in the rich-text editor).
+void ChargeDocument(const QByteArray& contenu, QTextDocument& document);

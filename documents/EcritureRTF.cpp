@@ -1,5 +1,6 @@
 #include "documents/EcritureRTF.h"
 
+#include "documents/FormatsRTF.h"
 #include "documents/UnitesRTF.h"
 #include "regles/Codec1252.h"
 
@@ -16,6 +17,7 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +35,32 @@ struct Etat {
     int couleur = 0;
     int fond = 0;
     int position = 0;
+    bool protege = false;
 };
+
+// A list level's numbering (\levelnfc) and the text of its marker (\leveltext: its length, then the
+// number's place or the bullet).
+struct Numerotation {
+    int nfc;
+    const char* texte;
+};
+
+Numerotation NumerotationDe(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListDecimal:
+        return {0, "\\'02\\'%1.;"};
+    case QTextListFormat::ListUpperRoman:
+        return {1, "\\'02\\'%1.;"};
+    case QTextListFormat::ListLowerRoman:
+        return {2, "\\'02\\'%1.;"};
+    case QTextListFormat::ListUpperAlpha:
+        return {3, "\\'02\\'%1.;"};
+    case QTextListFormat::ListLowerAlpha:
+        return {4, "\\'02\\'%1.;"};
+    default:
+        return {23, "\\'01\\u8226 ?;"};
+    }
+}
 
 int Twips(double pixels) {
     return static_cast<int>(std::lround(pixels * kTwipsParPixel));
@@ -55,6 +82,8 @@ private:
     void Format(const QTextCharFormat& format);
     void Texte(const QString& texte);
     void Image(const QTextImageFormat& format);
+    void Lien(const QTextCharFormat& format, const QString& texte);
+    QByteArray TableDesListes() const;
     int Police(const QTextCharFormat& format);
     int Couleur(const QColor& couleur);
     static void Echappe(const QString& texte, QByteArray& sortie);
@@ -65,6 +94,7 @@ private:
     bool codesEnAttente_ = false; // a control word was written: the next text needs its delimiter
     QStringList polices_;
     QList<QColor> couleurs_;
+    QList<const QTextList*> listes_; // \ls n is listes_[n - 1]
 };
 
 QByteArray EcritureRTF::Ecrit() {
@@ -103,6 +133,7 @@ QByteArray EcritureRTF::Ecrit() {
         }
         rtf += "}\r\n";
     }
+    rtf += TableDesListes();
     rtf += "\\viewkind4\\uc1";
     rtf += corps_;
     return rtf;
@@ -128,11 +159,18 @@ void EcritureRTF::Paragraphe(const QTextBlock& bloc) {
     double gauche = format.leftMargin();
     double premiere = format.textIndent();
     if (liste != nullptr) {
-        // A list item is written as its bullet or number before a tab, hanging in the indent.
-        const double retrait = liste->format().indent() * 24.0;
+        // A list item of the list table, its bullet or number hanging in the list's indent.
+        qsizetype numero = listes_.indexOf(liste);
+        if (numero < 0) {
+            numero = listes_.size();
+            listes_.append(liste);
+        }
+        Nombre(corps_, "ls", numero + 1);
+        Nombre(corps_, "ilvl", std::clamp(liste->format().indent(), 1, 9) - 1);
+        const double retrait = liste->format().indent() * document_.indentWidth();
         gauche += retrait;
         if (premiere == 0) {
-            premiere = -24.0;
+            premiere = -document_.indentWidth() / 2;
         }
     }
     const struct {
@@ -167,7 +205,8 @@ void EcritureRTF::Paragraphe(const QTextBlock& bloc) {
     codesEnAttente_ = true;
     if (liste != nullptr) {
         Format(bloc.charFormat());
-        corps_ += "{\\pntext ";
+        // For readers that know no lists, the marker as text.
+        corps_ += "{\\listtext ";
         QString marque = liste->itemText(bloc);
         if (marque.isEmpty() || liste->format().style() == QTextListFormat::ListDisc ||
             liste->format().style() == QTextListFormat::ListCircle ||
@@ -188,6 +227,10 @@ void EcritureRTF::Paragraphe(const QTextBlock& bloc) {
         const QTextCharFormat caracteres = fragment.charFormat();
         if (caracteres.isImageFormat()) {
             Image(caracteres.toImageFormat());
+            continue;
+        }
+        if (caracteres.isAnchor() && !caracteres.anchorHref().isEmpty()) {
+            Lien(caracteres, fragment.text());
             continue;
         }
         Format(caracteres);
@@ -213,6 +256,7 @@ void EcritureRTF::Format(const QTextCharFormat& format) {
     nouveau.barre = format.fontStrikeOut();
     nouveau.couleur = format.foreground().style() != Qt::NoBrush ? Couleur(format.foreground().color()) : 0;
     nouveau.fond = format.background().style() != Qt::NoBrush ? Couleur(format.background().color()) : 0;
+    nouveau.protege = format.boolProperty(kProprieteProtegee);
     nouveau.position = format.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                        : format.verticalAlignment() == QTextCharFormat::AlignSubScript ? -1
                                                                                        : 0;
@@ -234,6 +278,7 @@ void EcritureRTF::Format(const QTextCharFormat& format) {
     bascule(etat_.italique, nouveau.italique, "\\i", "\\i0");
     bascule(etat_.souligne, nouveau.souligne, "\\ul", "\\ulnone");
     bascule(etat_.barre, nouveau.barre, "\\strike", "\\strike0");
+    bascule(etat_.protege, nouveau.protege, "\\protect", "\\protect0");
     numero(etat_.couleur, nouveau.couleur, "cf");
     numero(etat_.fond, nouveau.fond, "highlight");
     if (etat_.position != nouveau.position) {
@@ -318,6 +363,53 @@ void EcritureRTF::Image(const QTextImageFormat& format) {
         corps_ += hexa.mid(i, kLongueurLigneImage);
     }
     corps_ += "}";
+}
+
+void EcritureRTF::Lien(const QTextCharFormat& format, const QString& texte) {
+    // A HYPERLINK field: its result is a group, so the characters' state after it is the one before.
+    corps_ += "{\\field{\\*\\fldinst{HYPERLINK \"";
+    Echappe(QString(format.anchorHref()).replace(u'"', QStringLiteral("%22")), corps_);
+    corps_ += "\"}}{\\fldrslt{";
+    const Etat avant = etat_;
+    codesEnAttente_ = false;
+    Format(format);
+    Texte(texte);
+    corps_ += "}}}";
+    etat_ = avant;
+    codesEnAttente_ = false;
+}
+
+QByteArray EcritureRTF::TableDesListes() const {
+    if (listes_.isEmpty()) {
+        return {};
+    }
+    // Every level up to the list's own carries its numbering, so that \ilvl finds it.
+    QByteArray table = "{\\*\\listtable";
+    QByteArray substitutions = "{\\*\\listoverridetable";
+    for (qsizetype i = 0; i < listes_.size(); ++i) {
+        const QTextListFormat format = listes_[i]->format();
+        const Numerotation numerotation = NumerotationDe(format.style());
+        table += "\r\n{\\list\\listtemplateid" + QByteArray::number(i + 1);
+        for (int niveau = 0; niveau < std::clamp(format.indent(), 1, 9); ++niveau) {
+            table += "{\\listlevel\\levelnfc" + QByteArray::number(numerotation.nfc) +
+                     "\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext" +
+                     QByteArray(numerotation.texte)
+                         .replace("%1", QByteArray::number(niveau, 16).rightJustified(2, '0')) +
+                     "}{\\levelnumbers" + (numerotation.nfc == 23 ? QByteArray(";") : QByteArray("\\'01;")) +
+                     "}";
+            Nombre(table, "fi", -Twips(document_.indentWidth() / 2));
+            Nombre(table, "li", Twips((niveau + 1) * document_.indentWidth()));
+            table += "}";
+        }
+        Nombre(table, "listid", i + 1);
+        table += "}";
+        substitutions += "{\\listoverride";
+        Nombre(substitutions, "listid", i + 1);
+        substitutions += "\\listoverridecount0";
+        Nombre(substitutions, "ls", i + 1);
+        substitutions += "}";
+    }
+    return table + "}\r\n" + substitutions + "}\r\n";
 }
 
 int EcritureRTF::Police(const QTextCharFormat& format) {

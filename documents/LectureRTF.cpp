@@ -1,5 +1,6 @@
 #include "documents/LectureRTF.h"
 
+#include "documents/FormatsRTF.h"
 #include "documents/UnitesRTF.h"
 #include "regles/Codec1252.h"
 
@@ -7,11 +8,13 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextOption>
 #include <QUrl>
 
@@ -31,8 +34,23 @@ constexpr qsizetype kLettresMax = 32;
 constexpr qsizetype kTailleImageMax = 16 * 1024 * 1024;
 constexpr int kDemiPointsMax = 3276;
 constexpr int kTabulationsMax = 64;
+constexpr qsizetype kNiveauxMax = 9;
+constexpr qsizetype kListesMax = 1000;
+constexpr qsizetype kMarqueMax = 64;
+constexpr qsizetype kInstructionMax = 2048;
 
-enum class Destination { Texte, Ignoree, Polices, Couleurs, Image };
+enum class Destination {
+    Texte,
+    Ignoree,
+    Polices,
+    Couleurs,
+    Image,
+    Listes,
+    Substitutions,
+    Marque,
+    Pn,
+    Instruction
+};
 
 enum class Mot {
     Inconnu,
@@ -42,6 +60,11 @@ enum class Mot {
     Image,
     Ignoree,
     Transparente,
+    Listes,
+    Substitutions,
+    Marque,
+    Pn,
+    Instruction,
     // Document
     PoliceParDefaut,
     TabulationParDefaut,
@@ -67,6 +90,7 @@ enum class Mot {
     Exposant,
     Indice,
     SansPosition,
+    Protege,
     // Paragraphs
     Pard,
     Gauche,
@@ -82,6 +106,21 @@ enum class Mot {
     TabCentre,
     TabDroite,
     TabDecimale,
+    // Lists: the list table, its overrides, a paragraph's list, the older numbering groups
+    Liste,
+    NiveauListe,
+    Numerotation,
+    IdentifiantListe,
+    SubstitutionListe,
+    NiveauParagraphe,
+    PnPuce,
+    PnCorps,
+    PnNiveau,
+    PnDecimal,
+    PnMajuscules,
+    PnMinuscules,
+    PnRomainMajuscules,
+    PnRomainMinuscules,
     // Colour table
     Rouge,
     Vert,
@@ -122,11 +161,29 @@ const std::unordered_map<std::string_view, EntreeMot>& Mots() {
         {"footerf", {Mot::Ignoree}},
         {"footnote", {Mot::Ignoree}},
         {"annotation", {Mot::Ignoree}},
-        {"fldinst", {Mot::Ignoree}},
+        {"fldinst", {Mot::Instruction}},
         {"objdata", {Mot::Ignoree}},
         {"nonshppict", {Mot::Ignoree}},
-        {"listtable", {Mot::Ignoree}},
-        {"listoverridetable", {Mot::Ignoree}},
+        {"listtable", {Mot::Listes}},
+        {"listoverridetable", {Mot::Substitutions}},
+        {"listtext", {Mot::Marque}},
+        {"pntext", {Mot::Marque}},
+        {"pn", {Mot::Pn}},
+        {"list", {Mot::Liste}},
+        {"listlevel", {Mot::NiveauListe}},
+        {"levelnfc", {Mot::Numerotation}},
+        {"listid", {Mot::IdentifiantListe}},
+        {"ls", {Mot::SubstitutionListe}},
+        {"ilvl", {Mot::NiveauParagraphe}},
+        {"pnlvlblt", {Mot::PnPuce}},
+        {"pnlvlbody", {Mot::PnCorps}},
+        {"pnlvl", {Mot::PnNiveau}},
+        {"pndec", {Mot::PnDecimal}},
+        {"pnucltr", {Mot::PnMajuscules}},
+        {"pnlcltr", {Mot::PnMinuscules}},
+        {"pnucrm", {Mot::PnRomainMajuscules}},
+        {"pnlcrm", {Mot::PnRomainMinuscules}},
+        {"protect", {Mot::Protege}},
         {"revtbl", {Mot::Ignoree}},
         {"filetbl", {Mot::Ignoree}},
         {"xe", {Mot::Ignoree}},
@@ -217,6 +274,8 @@ struct Caracteres {
     int couleur = 0; // in the colour table; 0 is the automatic colour
     int fond = 0;
     int position = 0; // 1 superscript, -1 subscript
+    bool protege = false;
+    QString lien; // the target of the HYPERLINK field the characters stand in
     bool operator==(const Caracteres&) const = default;
 };
 
@@ -229,6 +288,9 @@ struct Paragraphe {
     int apres = 0;
     QList<QTextOption::Tab> tabulations;
     QTextOption::TabType typeTabulation = QTextOption::LeftTab; // for the next \tx
+    int ls = 0;     // the list override the paragraph belongs to (\ls), 0: none
+    int niveau = 0; // its level in that list (\ilvl)
+    QTextListFormat::Style pn = QTextListFormat::ListStyleUndefined; // an older numbering group
 };
 
 struct Groupe {
@@ -280,6 +342,46 @@ int ValeurHexa(char c) {
     return -1;
 }
 
+// The numbering of a list level (\levelnfc) as a Qt list style; bullets and anything unknown as
+// bullets.
+QTextListFormat::Style StyleDeNumerotation(int nfc) {
+    switch (nfc) {
+    case 0:
+        return QTextListFormat::ListDecimal;
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    default:
+        return QTextListFormat::ListDisc;
+    }
+}
+
+// The target of a field's instruction when it is a link (HYPERLINK "target", or \l "mark" for a
+// place in the document); "" for any other field.
+QString CibleDuChamp(const QString& instruction) {
+    static const QRegularExpression lien(
+        QStringLiteral(R"re(^\s*HYPERLINK\s+(\\l\s+)?(?:"([^"]*)"|(\S+)))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch trouve = lien.match(instruction);
+    if (!trouve.hasMatch()) {
+        return {};
+    }
+    const QString cible = trouve.captured(2).isNull() ? trouve.captured(3) : trouve.captured(2);
+    return trouve.capturedLength(1) > 0 && !cible.isEmpty() ? u'#' + cible : cible;
+}
+
+// A list that a writer (pandoc) gives only as text: a hanging paragraph that starts with a bullet or
+// a number, then a tab.
+const QRegularExpression& MarqueEnTexte() {
+    static const QRegularExpression marque(QStringLiteral("^(?:(\u2022)|\\d{1,3}[.)])\t"));
+    return marque;
+}
+
 bool EstLettre(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -306,6 +408,10 @@ private:
     void Caractere(char16_t c);
     void Vide();
     void FinParagraphe();
+    // dernier: the document's last paragraph, which a writer's final \par leaves empty.
+    void FermeBloc(const Paragraphe& paragraphe, bool dernier = false);
+    QTextListFormat::Style StyleDeListe(const Paragraphe& paragraphe) const;
+    void MetDansUneListe(QTextListFormat::Style style, const Paragraphe& paragraphe);
     QTextCharFormat FormatCaracteres(const Caracteres& caracteres);
     QTextBlockFormat FormatParagraphe(const Paragraphe& paragraphe) const;
     void FinImage();
@@ -339,6 +445,17 @@ private:
     int bleu_ = -1;
     Image image_;
     int images_ = 0;
+
+    QHash<int, QList<int>> niveauxListes_; // \listid: the numbering (\levelnfc) of each level
+    QList<int> niveauxEnCours_;            // the levels of the \list being read
+    int identifiantEnCours_ = 0;           // the \listid of the \listoverride being read
+    QHash<int, int> substitutions_;        // \ls: its \listid
+    QHash<qint64, QTextList*> listes_;     // one Qt list for each \ls and level
+    QTextListFormat::Style styleGroupePn_ = QTextListFormat::ListDecimal;
+    int niveauGroupePn_ = 0;
+    QString marque_; // the bullet or number a writer put before the item (\listtext, \pntext)
+    Caracteres caracteresMarque_;
+    QString instruction_; // a field's instruction
 };
 
 void LectureRTF::Lit() {
@@ -382,8 +499,7 @@ void LectureRTF::Lit() {
             }
         }
     }
-    Vide();
-    curseur_.setBlockFormat(FormatParagraphe(pile_.isEmpty() ? dernierParagraphe_ : Courant().paragraphe));
+    FermeBloc(pile_.isEmpty() ? dernierParagraphe_ : Courant().paragraphe, true);
     curseur_.endEditBlock();
     document_.setUndoRedoEnabled(annulation);
 }
@@ -418,6 +534,16 @@ void LectureRTF::FermeGroupe() {
     }
     if (ferme.ouvreImage) {
         FinImage();
+    }
+    const Destination parent = pile_.isEmpty() ? Destination::Ignoree : Courant().destination;
+    if (ferme.destination == Destination::Pn && parent != Destination::Pn) {
+        // The older numbering: the group describes the paragraph it stands in.
+        Courant().paragraphe.pn = styleGroupePn_;
+        Courant().paragraphe.niveau = niveauGroupePn_;
+    }
+    if (ferme.destination == Destination::Instruction && parent != Destination::Instruction) {
+        // The field's result, a sibling group, inherits the target.
+        Courant().caracteres.lien = CibleDuChamp(instruction_);
     }
 }
 
@@ -538,6 +664,11 @@ void LectureRTF::Applique(std::string_view mot, bool avecParametre, qint64 p) {
         case Mot::Couleurs:
         case Mot::Image:
         case Mot::Ignoree:
+        case Mot::Listes:
+        case Mot::Substitutions:
+        case Mot::Marque:
+        case Mot::Pn:
+        case Mot::Instruction:
             break;
         default:
             AppliqueDestination(Destination::Ignoree);
@@ -565,12 +696,88 @@ void LectureRTF::Applique(std::string_view mot, bool avecParametre, qint64 p) {
     case Mot::Ignoree:
         AppliqueDestination(Destination::Ignoree);
         return;
+    case Mot::Listes:
+        AppliqueDestination(Destination::Listes);
+        return;
+    case Mot::Substitutions:
+        AppliqueDestination(Destination::Substitutions);
+        return;
+    case Mot::Marque:
+        AppliqueDestination(Destination::Marque);
+        if (Courant().destination == Destination::Marque) {
+            marque_.clear();
+        }
+        return;
+    case Mot::Pn:
+        AppliqueDestination(Destination::Pn);
+        styleGroupePn_ = QTextListFormat::ListDecimal;
+        niveauGroupePn_ = 0;
+        return;
+    case Mot::Instruction:
+        AppliqueDestination(Destination::Instruction);
+        instruction_.clear();
+        return;
     default:
         break;
     }
     switch (groupe.destination) {
     case Destination::Ignoree:
         return;
+    case Destination::Listes:
+        if (entree.mot == Mot::Liste) {
+            niveauxEnCours_.clear();
+        } else if (entree.mot == Mot::NiveauListe && niveauxEnCours_.size() < kNiveauxMax) {
+            niveauxEnCours_.append(0);
+        } else if (entree.mot == Mot::Numerotation && !niveauxEnCours_.isEmpty()) {
+            niveauxEnCours_.last() = n;
+        } else if (entree.mot == Mot::IdentifiantListe && niveauxListes_.size() < kListesMax) {
+            niveauxListes_.insert(n, niveauxEnCours_);
+        }
+        return;
+    case Destination::Substitutions:
+        if (entree.mot == Mot::IdentifiantListe) {
+            identifiantEnCours_ = n;
+        } else if (entree.mot == Mot::SubstitutionListe && substitutions_.size() < kListesMax) {
+            substitutions_.insert(n, identifiantEnCours_);
+        }
+        return;
+    case Destination::Pn:
+        switch (entree.mot) {
+        case Mot::PnPuce:
+            styleGroupePn_ = QTextListFormat::ListDisc;
+            break;
+        case Mot::PnNiveau:
+            niveauGroupePn_ = std::clamp(n - 1, 0, static_cast<int>(kNiveauxMax) - 1);
+            break;
+        case Mot::PnDecimal:
+            styleGroupePn_ = QTextListFormat::ListDecimal;
+            break;
+        case Mot::PnMajuscules:
+            styleGroupePn_ = QTextListFormat::ListUpperAlpha;
+            break;
+        case Mot::PnMinuscules:
+            styleGroupePn_ = QTextListFormat::ListLowerAlpha;
+            break;
+        case Mot::PnRomainMajuscules:
+            styleGroupePn_ = QTextListFormat::ListUpperRoman;
+            break;
+        case Mot::PnRomainMinuscules:
+            styleGroupePn_ = QTextListFormat::ListLowerRoman;
+            break;
+        default:
+            break;
+        }
+        return;
+    case Destination::Instruction:
+        if (entree.mot != Mot::Unicode && entree.mot != Mot::ReserveUnicode) {
+            return;
+        }
+        break;
+    case Destination::Marque:
+        if (entree.mot == Mot::Par) {
+            return;
+        }
+        break;
     case Destination::Polices:
         if (entree.mot == Mot::Police) {
             if (!nomPolice_.isEmpty()) {
@@ -699,6 +906,15 @@ void LectureRTF::Applique(std::string_view mot, bool avecParametre, qint64 p) {
     case Mot::SansPosition:
         car.position = 0;
         break;
+    case Mot::Protege:
+        car.protege = actif;
+        break;
+    case Mot::SubstitutionListe:
+        par.ls = n;
+        break;
+    case Mot::NiveauParagraphe:
+        par.niveau = std::clamp(n, 0, static_cast<int>(kNiveauxMax) - 1);
+        break;
     case Mot::Pard:
         par = Paragraphe{};
         break;
@@ -760,6 +976,9 @@ void LectureRTF::Octet(unsigned char octet) {
     Groupe& groupe = Courant();
     switch (groupe.destination) {
     case Destination::Ignoree:
+    case Destination::Listes:
+    case Destination::Substitutions:
+    case Destination::Pn:
         return;
     case Destination::Polices:
         if (octet == ';') {
@@ -783,6 +1002,8 @@ void LectureRTF::Octet(unsigned char octet) {
         }
         return;
     case Destination::Texte:
+    case Destination::Marque:
+    case Destination::Instruction:
         break;
     }
     const auto police =
@@ -804,6 +1025,19 @@ void LectureRTF::Caractere(char16_t c) {
         return;
     }
     const Groupe& groupe = Courant();
+    if (groupe.destination == Destination::Instruction) {
+        if (instruction_.size() < kInstructionMax) {
+            instruction_ += QChar(c);
+        }
+        return;
+    }
+    if (groupe.destination == Destination::Marque) {
+        if (marque_.size() < kMarqueMax) {
+            marque_ += QChar(c);
+            caracteresMarque_ = groupe.caracteres;
+        }
+        return;
+    }
     if (groupe.destination != Destination::Texte || groupe.caracteres.cache) {
         return;
     }
@@ -846,9 +1080,79 @@ void LectureRTF::Vide() {
 }
 
 void LectureRTF::FinParagraphe() {
-    Vide();
-    curseur_.setBlockFormat(FormatParagraphe(Courant().paragraphe));
+    FermeBloc(Courant().paragraphe);
     curseur_.insertBlock(QTextBlockFormat(), FormatCaracteres(Courant().caracteres));
+}
+
+void LectureRTF::FermeBloc(const Paragraphe& paragraphe, bool dernier) {
+    Vide();
+    curseur_.setBlockFormat(FormatParagraphe(paragraphe));
+    if (dernier && curseur_.block().length() <= 1 && marque_.isEmpty()) {
+        return; // no item: the list's properties only run on past the last paragraph mark
+    }
+    QTextListFormat::Style style = StyleDeListe(paragraphe);
+    const QString marque = std::exchange(marque_, QString());
+    if (style != QTextListFormat::ListStyleUndefined) {
+        // The list shows its own bullet or number: the writer's text of it is left out.
+        MetDansUneListe(style, paragraphe);
+        return;
+    }
+    QTextCursor debut(curseur_.block());
+    if (!marque.isEmpty()) {
+        // A bullet or number with no list around it is the paragraph's text.
+        debut.insertText(marque, FormatCaracteres(caracteresMarque_));
+    }
+    if (paragraphe.premiere >= 0) {
+        return;
+    }
+    const QRegularExpressionMatch trouve = MarqueEnTexte().match(curseur_.block().text());
+    if (trouve.hasMatch()) {
+        debut.setPosition(curseur_.block().position());
+        debut.setPosition(curseur_.block().position() + static_cast<int>(trouve.capturedLength()),
+                          QTextCursor::KeepAnchor);
+        debut.removeSelectedText();
+        style = trouve.capturedLength(1) > 0 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
+        MetDansUneListe(style, paragraphe);
+    }
+}
+
+QTextListFormat::Style LectureRTF::StyleDeListe(const Paragraphe& p) const {
+    if (p.ls > 0) {
+        const QList<int> niveaux = niveauxListes_.value(substitutions_.value(p.ls, -1));
+        return StyleDeNumerotation(niveaux.value(p.niveau, 23));
+    }
+    return p.pn;
+}
+
+void LectureRTF::MetDansUneListe(QTextListFormat::Style style, const Paragraphe& p) {
+    const int retrait = p.niveau + 1;
+    QTextBlockFormat format = curseur_.blockFormat();
+    // The list's indent holds the item; the writer's hanging indent was for its bullet or number.
+    format.setLeftMargin(std::max(0.0, format.leftMargin() - retrait * document_.indentWidth()));
+    format.setTextIndent(0);
+    curseur_.setBlockFormat(format);
+    // Items of one \ls go on numbering across other paragraphs; the other lists go on only from the
+    // paragraph before.
+    const qint64 cle = p.ls > 0 ? qint64(p.ls) * 16 + p.niveau : -1;
+    QTextList* liste = listes_.value(cle, nullptr);
+    if (cle < 0) {
+        const QTextList* precedente = curseur_.block().previous().textList();
+        if (precedente != nullptr && precedente->format().style() == style &&
+            precedente->format().indent() == retrait) {
+            liste = const_cast<QTextList*>(precedente);
+        }
+    }
+    if (liste != nullptr) {
+        liste->add(curseur_.block());
+        return;
+    }
+    QTextListFormat formatListe;
+    formatListe.setStyle(style);
+    formatListe.setIndent(retrait);
+    liste = curseur_.createList(formatListe);
+    if (cle >= 0) {
+        listes_.insert(cle, liste);
+    }
 }
 
 QTextCharFormat LectureRTF::FormatCaracteres(const Caracteres& c) {
@@ -872,6 +1176,13 @@ QTextCharFormat LectureRTF::FormatCaracteres(const Caracteres& c) {
     }
     if (c.fond > 0 && c.fond < couleurs_.size() && couleurs_[c.fond].isValid()) {
         format.setBackground(couleurs_[c.fond]);
+    }
+    if (c.protege) {
+        format.setProperty(kProprieteProtegee, true);
+    }
+    if (!c.lien.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(c.lien);
     }
     if (c.position != 0) {
         format.setVerticalAlignment(c.position > 0 ? QTextCharFormat::AlignSuperScript

@@ -5,6 +5,7 @@
 #include "editors/EditeurDesordrePhrase.h"
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
+#include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
 #include "editors/EditeurTexteEnLignes.h"
@@ -17,7 +18,9 @@ template <typename Editeur> void Enregistre(std::u16string_view prefixe) {
     EnregistreEditeur(prefixe, [](const TypeEcran& type, const OuvertureEcran& ouverture, QWidget* parent) {
         auto editeur = std::make_unique<Editeur>(type, parent);
         // The module editor's "Tests en plein écran" box holds for the editor's own Tester too.
-        editeur->TestsPleinEcran(ouverture.pleinEcran);
+        if constexpr (requires { editeur->TestsPleinEcran(true); }) {
+            editeur->TestsPleinEcran(ouverture.pleinEcran);
+        }
         editeur->Demarre(ouverture.chemin);
         return std::unique_ptr<QDialog>(std::move(editeur));
     });
@@ -37,4 +40,5 @@ void EnregistreEditeurs() {
     Enregistre<EditeurRelieTexte>(u"RET_");
     Enregistre<EditeurAssocie>(u"ASS_");
     Enregistre<EditeurSegmente>(u"SEG_");
+    Enregistre<EditeurRTF>(u"RTF_");
 }

@@ -1,11 +1,14 @@
 // An author writes one screen of each of the twelve exercise kinds in their editors with the keyboard
-// alone, builds a lesson of them in the module editor and tries it; a pupil then plays the lesson to
-// its end and the record is written.
+// alone, and a rich-text document with a list, bold and a link, builds a lesson of them in the module
+// editor and tries it; a pupil then plays the lesson to its end, reads the document as the author
+// wrote it, and the record is written.
+#include "documents/LecteurRTF.h"
 #include "documents/LecteurTXT.h"
 #include "editors/EditeurAssocie.h"
 #include "editors/EditeurDesordrePhrase.h"
 #include "editors/EditeurDicteeMots.h"
 #include "editors/EditeurQCM.h"
+#include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
 #include "editors/EditeurTexteEnLignes.h"
@@ -17,6 +20,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +160,30 @@ const QList<EcranAEcrire> kEcrans{
     {u"Association"_s, u"Noms et verbes"_s, "EditeurAssocie", "ExoAssocie", EcritAssocie},
     {u"Segmentation"_s, u"Les mots collés"_s, "EditeurSegmente", "ExoSegmente", EcritSegmente},
 };
+const QString kTitreDocument = u"La règle"_s;
+const QString kTexteDocument = u"Retenez :\nà\nIl est à Paris : www.exemple.fr"_s;
+
+// The document as a pupil or an author sees it: its text, "•" before each item of a bulleted list,
+// "*" around bold, and the link's target.
+QString CeQuOnVoit(const QTextDocument& document) {
+    QString vu;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc.textList() != nullptr) {
+            vu += u"• "_s;
+        }
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString texte = it.fragment().text();
+            vu += f.fontWeight() > QFont::Medium ? u'*' + texte + u'*' : texte;
+            if (f.isAnchor()) {
+                vu += u" <"_s + f.anchorHref() + u'>';
+            }
+        }
+        vu += u'\n';
+    }
+    return vu;
+}
+
 const QString kTitreModule = u"Douze sortes d'écrans"_s;
 
 } // namespace
@@ -169,6 +199,11 @@ protected:
             ConstruitLaLecon(*modules);
         } else if (auto* editeur = qobject_cast<CadreEditeur*>(&fenetre)) {
             Ecrit(*editeur);
+        } else if (auto* document = qobject_cast<EditeurRTF*>(&fenetre)) {
+            EcritDocument(*document);
+        } else if (auto* lecteur = qobject_cast<LecteurRTF*>(&fenetre)) {
+            lus.append(CeQuOnVoit(*lecteur->Vue()->document()));
+            QTest::keyClick(lecteur, Qt::Key_Return);
         } else if (auto* ecran = qobject_cast<EcranExercice*>(&fenetre)) {
             EXPECT_TRUE(JoueSansFaute(*ecran)) << fenetre.metaObject()->className();
             joues.append(QString::fromLatin1(fenetre.metaObject()->className()));
@@ -203,6 +238,30 @@ protected:
         Touche(e, Qt::Key_Escape);
     }
 
+    // A rich-text document with the keyboard alone: its title, a bulleted item in bold, a link.
+    void EcritDocument(EditeurRTF& e) {
+        Touche(e, Qt::Key_T, Qt::AltModifier);
+        Tape(kTitreDocument);
+        Ici(Qt::Key_Tab); // past Renommer and its field, into the text
+        Ici(Qt::Key_Tab);
+        Ici(Qt::Key_Tab);
+        Tape(u"Retenez :"_s);
+        Ici(Qt::Key_Return);
+        Touche(e, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        Touche(e, Qt::Key_B, Qt::ControlModifier);
+        Tape(u"à"_s);
+        Touche(e, Qt::Key_B, Qt::ControlModifier);
+        Ici(Qt::Key_Return); // the next item of the list
+        Tape(u"Il est à Paris : www.exemple.fr"_s);
+        QCoreApplication::processEvents(); // the address becomes a link
+        EXPECT_EQ(e.Vue()->toPlainText(), kTexteDocument);
+        vu = CeQuOnVoit(*e.Vue()->document());
+        Touche(e, Qt::Key_S, Qt::ControlModifier);
+        ecrits.append(QString::fromLatin1(e.metaObject()->className()));
+        Touche(e, Qt::Key_Escape);
+        EXPECT_FALSE(e.isVisible()) << "saved: closing asks nothing";
+    }
+
     // A new screen of each kind, added to the lesson; a title; saved and tried.
     void ConstruitLaLecon(EditeurModules& f) {
         for (const EcranAEcrire& ecran : kEcrans) {
@@ -211,6 +270,10 @@ protected:
             CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), ecran.titre));
             QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         }
+        CliqueLigne(f.ListeExos(), IndexDeLigne(f.ListeExos(), u"Document mis en forme"_s));
+        QTest::mouseClick(f.Btng(EditeurModules::kNouveauTitre), Qt::LeftButton);
+        CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), kTitreDocument));
+        QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         QTest::mouseClick(f.Saisie(0), Qt::LeftButton);
         TapeTexte(f.Saisie(0), kTitreModule);
         Active(f); // back from the editors
@@ -222,6 +285,8 @@ protected:
     }
 
     QStringList ecrits;
+    QString vu; // the document as its author saw it
+    QStringList lus;
     QStringList joues;
     QStringList rapports;
     QString module;
@@ -241,10 +306,12 @@ TEST_F(LeconDesEditeurs, UnEcranDeChaqueGenreEcritAuClavierPuisJoue) {
         editeurs.append(QString::fromLatin1(ecran.editeur));
         ecrans.append(QString::fromLatin1(ecran.ecran));
     }
-    EXPECT_EQ(ecrits, editeurs);
+    EXPECT_EQ(ecrits, editeurs << u"EditeurRTF"_s);
+    EXPECT_EQ(vu, u"Retenez :\n• *à*\n• Il est à Paris : www.exemple.fr <http://www.exemple.fr>\n"_s);
     EXPECT_EQ(joues, ecrans) << "the lesson tried from the module editor, every screen to its end";
     ASSERT_FALSE(module.isEmpty());
-    ASSERT_EQ(granules.size(), kEcrans.size());
+    ASSERT_EQ(granules.size(), kEcrans.size() + 1);
+    EXPECT_TRUE(granules.last().startsWith(kTitreDocument + u'|')) << granules.last().toStdString();
     for (int i = 0; i < kEcrans.size(); ++i) {
         EXPECT_TRUE(granules[i].startsWith(kEcrans[i].titre + u'|')) << granules[i].toStdString();
     }
@@ -258,8 +325,10 @@ TEST_F(LeconDesEditeurs, UnEcranDeChaqueGenreEcritAuClavierPuisJoue) {
     CliqueLigne(depart->ListeLecons(), IndexDeLigne(depart->ListeLecons(), kTitreModule));
     joues.clear();
     rapports.clear();
+    lus.clear();
     Clique(0); // "J'accède à la leçon sélectionnée"
     EXPECT_EQ(joues, ecrans);
+    EXPECT_EQ(lus, QStringList{vu}) << "the pupil reads the document as its author saw it";
     ASSERT_EQ(rapports.size(), 1);
     EXPECT_TRUE(rapports[0].contains(u"Exercices terminés : %1"_s.arg(kEcrans.size())))
         << rapports[0].toStdString();

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 
 // The document's text with its non-breaking spaces (toPlainText turns them into spaces).
 inline QString TexteBrut(const QTextDocument& document) {
@@ -34,6 +35,28 @@ inline QTextCharFormat FormatDuMot(const QTextDocument& document, const QString&
     QTextCursor curseur(const_cast<QTextDocument*>(&document));
     curseur.setPosition(static_cast<int>(trouve.capturedStart()) + 1);
     return curseur.charFormat();
+}
+
+// Each paragraph's list as "style/indent" (QTextListFormat's numbers: -1 disc, -4 decimal...),
+// "-" for a paragraph in no list; lists told apart by a letter: "a-1/1 a-1/1 - b-4/1".
+inline std::string DecritListes(const QTextDocument& document) {
+    QStringList paragraphes;
+    QList<const QTextList*> listes;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        const QTextList* liste = bloc.textList();
+        if (liste == nullptr) {
+            paragraphes.append(QStringLiteral("-"));
+            continue;
+        }
+        if (!listes.contains(liste)) {
+            listes.append(liste);
+        }
+        paragraphes.append(QStringLiteral("%1%2/%3")
+                               .arg(QChar(static_cast<char16_t>(u'a' + listes.indexOf(liste))))
+                               .arg(int(liste->format().style()))
+                               .arg(liste->format().indent()));
+    }
+    return paragraphes.join(u' ').toStdString();
 }
 
 // Every paragraph and run of the document with the formatting the RTF layer keeps, one per line.

@@ -1,6 +1,7 @@
 // The RTF layer: reading what teachers' documents hold into a text document, and writing it back.
 #include "documents/LectureRTF.h"
 #include "documents/EcritureRTF.h"
+#include "documents/FormatsRTF.h"
 #include "tests/documents/DocumentsRTF.h"
 #include "tests/support/Environnement.h"
 
@@ -295,11 +296,69 @@ TEST_F(LectureRTFTest, AllerRetourDUneImageEtDUneListe) {
 
     QTextDocument relu;
     LitRTF(EcritRTF(original), relu);
-    EXPECT_EQ(TexteBrut(relu), u"Une image : \uFFFC\n•\tpremier\n•\tsecond"_s);
+    EXPECT_EQ(TexteBrut(relu), u"Une image : \uFFFC\npremier\nsecond"_s);
+    EXPECT_EQ(DecritListes(relu), "- a-1/1 a-1/1");
     const QTextImageFormat lue = FormatDuMot(relu, u"\uFFFC"_s).toImageFormat();
     ASSERT_TRUE(lue.isValid());
     EXPECT_DOUBLE_EQ(lue.width(), 50);
     EXPECT_EQ(qvariant_cast<QImage>(relu.resource(QTextDocument::ImageResource, lue.name())).size(),
               QSize(5, 4));
-    EXPECT_LT(relu.findBlockByNumber(1).blockFormat().textIndent(), 0) << "the bullet hangs";
+}
+
+TEST_F(LectureRTFTest, AllerRetourDesListesDesLiensEtDeLaProtection) {
+    QTextDocument original;
+    QTextCursor curseur(&original);
+    curseur.insertText(u"Voir "_s);
+    QTextCharFormat lien;
+    lien.setAnchor(true);
+    lien.setAnchorHref(u"https://exemple.fr/a\"b"_s);
+    lien.setFontUnderline(true);
+    curseur.insertText(u"le site"_s, lien);
+    curseur.insertText(u" ou "_s, QTextCharFormat());
+    QTextCharFormat protege;
+    protege.setProperty(kProprieteProtegee, true);
+    curseur.insertText(u"ceci"_s, protege);
+    curseur.insertText(u"."_s, QTextCharFormat());
+    const auto liste = [&](QTextListFormat::Style style, int retrait, const QStringList& items) {
+        QTextListFormat format;
+        format.setStyle(style);
+        format.setIndent(retrait);
+        curseur.insertBlock(QTextBlockFormat());
+        curseur.createList(format);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) {
+                curseur.insertBlock();
+            }
+            curseur.insertText(items[i]);
+        }
+    };
+    liste(QTextListFormat::ListDecimal, 1, {u"un"_s, u"deux"_s});
+    liste(QTextListFormat::ListDisc, 2, {u"sous"_s});
+    liste(QTextListFormat::ListUpperRoman, 1, {u"trois"_s});
+    curseur.insertBlock(QTextBlockFormat());
+    liste(QTextListFormat::ListDecimal, 1, {u"encore"_s});
+
+    const QByteArray rtf = EcritRTF(original);
+    // Each item also says its marker for readers that know no lists.
+    EXPECT_TRUE(rtf.contains("{\\listtext 2.\\tab}deux")) << rtf.toStdString();
+    QTextDocument relu;
+    LitRTF(rtf, relu);
+    EXPECT_EQ(TexteBrut(relu).toStdString(), "Voir le site ou ceci.\nun\ndeux\nsous\ntrois\n\nencore");
+    EXPECT_EQ(DecritListes(relu), "- a-4/1 a-4/1 b-1/2 c-8/1 - d-4/1");
+    EXPECT_EQ(FormatDuMot(relu, u"site"_s).anchorHref(), u"https://exemple.fr/a%22b"_s);
+    EXPECT_TRUE(FormatDuMot(relu, u"site"_s).fontUnderline());
+    EXPECT_FALSE(FormatDuMot(relu, u"ou"_s).isAnchor()) << "the field's group ends the link";
+    EXPECT_FALSE(FormatDuMot(relu, u"ou"_s).fontUnderline());
+    EXPECT_TRUE(FormatDuMot(relu, u"ceci"_s).boolProperty(kProprieteProtegee));
+    EXPECT_FALSE(FormatDuMot(relu, u"Voir"_s).boolProperty(kProprieteProtegee));
+    EXPECT_EQ(EcritRTF(relu), rtf) << "written again, the same bytes";
+}
+
+TEST_F(LectureRTFTest, MarqueSansListeGardeeCommeTexte) {
+    // A \pntext or \listtext whose paragraph names no list is the paragraph's own text.
+    QTextDocument document;
+    LitRTF(QByteArray(kEntete) + "{\\pntext a)\\tab}texte\\par {\\listtext\\f2\\'b7\\tab}\\ls9 liste}",
+           document);
+    EXPECT_EQ(TexteBrut(document), u"a)\ttexte\nliste"_s);
+    EXPECT_EQ(DecritListes(document), "- a-1/1") << "an \\ls missing from the table is a bullet list";
 }

@@ -31,21 +31,6 @@ const QList<Genre> kGenres = {
     {u"SEG_"_s, "EditeurSegmente", u"Quillane4 - Editeur Segmente - Non enregistré"_s},
 };
 
-// What Tab reaches from the window's first control, once round.
-QList<QWidget*> TourDuClavier(QWidget& fenetre) {
-    QList<QWidget*> atteints;
-    QWidget* premier = QApplication::focusWidget();
-    for (int i = 0; i < 200; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || focus == premier || atteints.contains(focus) || focus->window() != &fenetre) {
-            break;
-        }
-        atteints.append(focus);
-    }
-    return atteints;
-}
-
 } // namespace
 
 class EditeursParType : public TestEditeur {};
@@ -66,19 +51,7 @@ TEST_F(EditeursParType, ChaqueGenreSonEditeur) {
         QTest::keyClick(e.get(), Qt::Key_F1);
         EXPECT_EQ(LitFichier(Chemin(u"sorties/aide.txt"_s)), u"Aide de "_s + genre.prefixe + u"\r\n"_s);
 
-        // Every control that takes the focus is reached with Tab and has a name.
-        e->BtnAide()->setFocus();
-        const QList<QWidget*> atteints = TourDuClavier(*e);
-        for (QWidget* w : e->findChildren<QWidget*>()) {
-            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
-                w->focusProxy() != nullptr ||
-                qobject_cast<QAbstractScrollArea*>(w->parentWidget()) != nullptr) {
-                continue;
-            }
-            const std::string nom = w->objectName().toStdString() + " " + w->metaObject()->className();
-            EXPECT_TRUE(w == e->BtnAide() || atteints.contains(w)) << nom << " n'est pas atteint par Tab";
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << nom << " n'a pas de nom";
-        }
+        VerifieClavierEtNoms(*e, e->BtnAide());
 
         // Untouched: closing asks nothing.
         const auto avant = messages->messages.size();

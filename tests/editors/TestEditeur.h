@@ -17,6 +17,8 @@
 #include "tests/support/Frappe.h"
 #include "tests/support/MediaEnregistre.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,36 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+// What Tab reaches from the window's first control, once round.
+inline QList<QWidget*> TourDuClavier(QWidget& fenetre) {
+    QList<QWidget*> atteints;
+    QWidget* premier = QApplication::focusWidget();
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus == premier || atteints.contains(focus) || focus->window() != &fenetre) {
+            break;
+        }
+        atteints.append(focus);
+    }
+    return atteints;
+}
+
+// Every control that takes the focus is reached with Tab from the first one and has a name.
+inline void VerifieClavierEtNoms(QWidget& fenetre, QWidget* premier) {
+    premier->setFocus();
+    const QList<QWidget*> atteints = TourDuClavier(fenetre);
+    for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->focusProxy() != nullptr || qobject_cast<QAbstractScrollArea*>(w->parentWidget()) != nullptr) {
+            continue;
+        }
+        const std::string nom = w->objectName().toStdString() + " " + w->metaObject()->className();
+        EXPECT_TRUE(w == premier || atteints.contains(w)) << nom << " n'est pas atteint par Tab";
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << nom << " n'a pas de nom";
+    }
+}
 
 class TestEditeur : public TestQuillane {
 protected:
