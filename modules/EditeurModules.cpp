@@ -153,7 +153,14 @@ void EditeurModules::Construit() {
         LitCours();
     });
     connect(reindexer_, &QPushButton::clicked, this,
-            [this] { ReindexeCours(G().CoursCourant, windowTitle()); });
+            [this] {
+                ResultatReindexation resultat;
+                {
+                    const CurseurOccupe occupe;
+                    resultat = ReecritIndexCours(G().CoursCourant);
+                }
+                AnnonceReindexation(resultat, windowTitle());
+            });
     connect(aide_, &QToolButton::clicked, this, [] { AfficheAide(QStringLiteral("MOD_")); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, aide_, &QToolButton::click);
 
