@@ -8,7 +8,8 @@ constexpr int kLargeur = 30;
 
 } // namespace
 
-BarreProgres::BarreProgres(Console& console, QString libelle) : console_(console), libelle_(std::move(libelle)) {}
+BarreProgres::BarreProgres(Console& console, QString libelle)
+    : console_(console), libelle_(std::move(libelle)) {}
 
 BarreProgres::~BarreProgres() {
     if (dernier_ >= 0) {

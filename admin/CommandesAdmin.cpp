@@ -57,18 +57,18 @@ Ligne Decoupe(const QStringList& arguments) {
 
 struct Commande {
     const char* nom;
-    const char* aide;          // the text of --help, without the common options
-    QStringList options;       // the options it takes beyond the common ones
-    qsizetype arguments;       // the words after the command's name
+    const char* aide;    // the text of --help, without the common options
+    QStringList options; // the options it takes beyond the common ones
+    qsizetype arguments; // the words after the command's name
     int (*execute)(const Ligne&, Console&);
 };
 
-const QString kOptionsCommunes = QStringLiteral(
-    "Options communes :\n"
-    "  --programme DOSSIER  dossier du programme (celui qui contient Ressources/param.txt) ;\n"
-    "                       par défaut, celui de quillane4-admin\n"
-    "  --bilans DOSSIER     dossier des bilans à utiliser au lieu de celui de param.txt\n"
-    "  --help               cette aide\n");
+const QString kOptionsCommunes =
+    QStringLiteral("Options communes :\n"
+                   "  --programme DOSSIER  dossier du programme (celui qui contient Ressources/param.txt) ;\n"
+                   "                       par défaut, celui de quillane4-admin\n"
+                   "  --bilans DOSSIER     dossier des bilans à utiliser au lieu de celui de param.txt\n"
+                   "  --help               cette aide\n");
 
 // A course given by its folder, or by its name among the courses ("Bases/") of the program.
 QString DossierCours(const QString& cours) {
@@ -76,7 +76,8 @@ QString DossierCours(const QString& cours) {
         return QDir(cours).absolutePath();
     }
     const QString parmiLesCours = QDir(G().dossiers.Application).filePath(QStringLiteral("Bases/") + cours);
-    if (!cours.contains(u'/') && !cours.contains(u'\\') && cours != u".." && QFileInfo(parmiLesCours).isDir()) {
+    if (!cours.contains(u'/') && !cours.contains(u'\\') && cours != u".." &&
+        QFileInfo(parmiLesCours).isDir()) {
         return parmiLesCours;
     }
     return {};
@@ -96,14 +97,16 @@ int Verifie(const Ligne& ligne, Console& console) {
     QList<Probleme> problemes;
     {
         BarreProgres barre(console, QStringLiteral("Vérification"));
-        problemes = VerifieCours(dossier, [&](qsizetype fait, qsizetype total) { barre.Avance(fait, total); });
+        problemes =
+            VerifieCours(dossier, [&](qsizetype fait, qsizetype total) { barre.Avance(fait, total); });
     }
     for (const Probleme& probleme : std::as_const(problemes)) {
         console.sortie << probleme.fichier << QStringLiteral(" : ") << probleme.message << u'\n';
     }
     console.sortie.flush();
     if (problemes.isEmpty()) {
-        console.erreurs << QStringLiteral("Aucun problème dans ") << QDir::toNativeSeparators(dossier) << u'\n';
+        console.erreurs << QStringLiteral("Aucun problème dans ") << QDir::toNativeSeparators(dossier)
+                        << u'\n';
         return kSortieReussie;
     }
     console.erreurs << problemes.size()
@@ -125,9 +128,11 @@ int Reindexe(const Ligne& ligne, Console& console) {
         return kSortieProblemes;
     }
     console.erreurs << QStringLiteral("Réindexation terminée : ") << resultat.modules
-                    << (resultat.modules == 1 ? QStringLiteral(" module indexé\n") : QStringLiteral(" modules indexés\n"));
+                    << (resultat.modules == 1 ? QStringLiteral(" module indexé\n")
+                                              : QStringLiteral(" modules indexés\n"));
     for (const QString& refuse : resultat.refuses) {
-        console.sortie << QStringLiteral("mod/") << refuse << QStringLiteral(" : module refusé, resté sans titre\n");
+        console.sortie << QStringLiteral("mod/") << refuse
+                       << QStringLiteral(" : module refusé, resté sans titre\n");
     }
     return resultat.refuses.isEmpty() ? kSortieReussie : kSortieProblemes;
 }
@@ -161,9 +166,12 @@ int Exporte(const Ligne& ligne, Console& console) {
                         << QStringLiteral(" n'a pas pu être écrit.\n");
         return kSortieProblemes;
     }
-    console.erreurs << lignes.size() << (lignes.size() == 1 ? QStringLiteral(" utilisateur, ") : QStringLiteral(" utilisateurs, "))
+    console.erreurs << lignes.size()
+                    << (lignes.size() == 1 ? QStringLiteral(" utilisateur, ")
+                                           : QStringLiteral(" utilisateurs, "))
                     << resultat.lignes
-                    << (bilans ? QStringLiteral(" bilan(s) écrit(s) dans ") : QStringLiteral(" ligne(s) écrite(s) dans "))
+                    << (bilans ? QStringLiteral(" bilan(s) écrit(s) dans ")
+                               : QStringLiteral(" ligne(s) écrite(s) dans "))
                     << QDir::toNativeSeparators(cible) << u'\n';
     return kSortieReussie;
 }
@@ -263,7 +271,8 @@ int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, 
         }
     }
     if (commande == nullptr) {
-        return Usage(console, QStringLiteral("commande inconnue : ") + ligne.mots.constFirst(), kAideGenerale);
+        return Usage(console, QStringLiteral("commande inconnue : ") + ligne.mots.constFirst(),
+                     kAideGenerale);
     }
     const QString aide = QString::fromUtf8(commande->aide) + kOptionsCommunes;
     if (ligne.options.contains(QStringLiteral("--help"))) {
@@ -272,8 +281,9 @@ int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, 
     }
     for (auto it = ligne.options.cbegin(); it != ligne.options.cend(); ++it) {
         if (it.key() != u"--programme" && it.key() != u"--bilans" && !commande->options.contains(it.key())) {
-            return Usage(console, QStringLiteral("option inconnue de ") + QLatin1StringView(commande->nom) +
-                                      QStringLiteral(" : ") + it.key(),
+            return Usage(console,
+                         QStringLiteral("option inconnue de ") + QLatin1StringView(commande->nom) +
+                             QStringLiteral(" : ") + it.key(),
                          aide);
         }
     }

@@ -36,11 +36,13 @@ QString DerniereLecon(const QString& nomFichier) {
 
 std::array<QString, 4> Cellules(const Compte& compte) {
     return {compte.identifiant, compte.groupe,
-            compte.administrateur ? QStringLiteral("administrateur") : QStringLiteral("élève"), compte.derniereLecon};
+            compte.administrateur ? QStringLiteral("administrateur") : QStringLiteral("élève"),
+            compte.derniereLecon};
 }
 
 QString CelluleCsv(const QString& valeur) {
-    if (!valeur.contains(u',') && !valeur.contains(u'"') && !valeur.contains(u'\n') && !valeur.contains(u'\r')) {
+    if (!valeur.contains(u',') && !valeur.contains(u'"') && !valeur.contains(u'\n') &&
+        !valeur.contains(u'\r')) {
         return valeur;
     }
     QString echappee = valeur;
@@ -55,7 +57,8 @@ QList<Compte> ListeComptes() {
     for (const QString& ligne : LignesUtilisateurs()) {
         const QString nom = NomFichierDeLaLigne(ligne);
         const Fiche fiche = LitFiche(nom);
-        comptes.append({fiche.identifiant, fiche.groupe.trimmed(), ValeurEntiere(fiche.estAdmin) == 1, DerniereLecon(nom)});
+        comptes.append({fiche.identifiant, fiche.groupe.trimmed(), ValeurEntiere(fiche.estAdmin) == 1,
+                        DerniereLecon(nom)});
     }
     return comptes;
 }

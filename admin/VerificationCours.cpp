@@ -19,10 +19,10 @@
 
 namespace {
 
-const QString kRefaire = QStringLiteral("enregistrez-le de nouveau depuis son éditeur ou remettez une copie de "
-                                        "sauvegarde");
-const QString kRefaireModule =
-    QStringLiteral("enregistrez de nouveau le module depuis l'éditeur de modules");
+const QString kRefaire =
+    QStringLiteral("enregistrez-le de nouveau depuis son éditeur ou remettez une copie de "
+                   "sauvegarde");
+const QString kRefaireModule = QStringLiteral("enregistrez de nouveau le module depuis l'éditeur de modules");
 
 class Verification {
 public:
@@ -51,13 +51,15 @@ public:
         }
         const QString texte = TexteDuFichier(octets);
         if (EcranVide(prefixe, texte)) {
-            Note(fichier, QStringLiteral("l'écran s'ouvrirait sur « Exercice vide ! » : complétez-le dans son "
-                                         "éditeur ou retirez-le des modules"));
+            Note(fichier,
+                 QStringLiteral("l'écran s'ouvrirait sur « Exercice vide ! » : complétez-le dans son "
+                                "éditeur ou retirez-le des modules"));
         }
         for (const MediaNomme& media : MediasDeLEcran(texte)) {
             Nomme(fichier, media.cle, media.nom, QString::fromLatin1(media.dossier));
         }
-        Nomme(fichier, QStringLiteral("[LIEN]"), LitCle(QStringLiteral("[LIEN]"), texte), QStringLiteral("exo"));
+        Nomme(fichier, QStringLiteral("[LIEN]"), LitCle(QStringLiteral("[LIEN]"), texte),
+              QStringLiteral("exo"));
     }
 
     // Returns the title the index should give the archive.
@@ -65,13 +67,15 @@ public:
         const QString fichier = QStringLiteral("mod/") + nom;
         const ExamenModule examen = ExamineModule(cours_.filePath(fichier));
         if (!examen.lisible) {
-            Note(fichier, QStringLiteral("l'archive ne s'ouvre pas (abîmée ou incomplète) : ") + kRefaireModule);
+            Note(fichier,
+                 QStringLiteral("l'archive ne s'ouvre pas (abîmée ou incomplète) : ") + kRefaireModule);
             return {};
         }
         if (examen.chevauchement) {
-            Note(fichier, QStringLiteral("archive refusée : ses fichiers partagent leurs données, comme dans une "
-                                         "archive piégée : ") +
-                              kRefaireModule);
+            Note(fichier,
+                 QStringLiteral("archive refusée : ses fichiers partagent leurs données, comme dans une "
+                                "archive piégée : ") +
+                     kRefaireModule);
             return {};
         }
         if (examen.tropDEntrees) {
@@ -81,14 +85,15 @@ public:
             return {};
         }
         if (examen.tropGrand) {
-            Note(fichier, QStringLiteral("archive refusée : décompressée, elle dépasserait %1 Mo : allégez le "
-                                         "module ou relevez [TAILLE_MAX_LECON]")
-                              .arg(G().reglages.TailleMaxLeconMo));
+            Note(fichier,
+                 QStringLiteral("archive refusée : décompressée, elle dépasserait %1 Mo : allégez le "
+                                "module ou relevez [TAILLE_MAX_LECON]")
+                     .arg(G().reglages.TailleMaxLeconMo));
         }
         if (!examen.refusees.isEmpty()) {
-            Note(fichier, QStringLiteral("fichiers refusés à la décompression (") + examen.refusees.join(u", ") +
-                              QStringLiteral(") : l'archive a été modifiée hors du programme : ") +
-                              kRefaireModule);
+            Note(fichier,
+                 QStringLiteral("fichiers refusés à la décompression (") + examen.refusees.join(u", ") +
+                     QStringLiteral(") : l'archive a été modifiée hors du programme : ") + kRefaireModule);
         }
         if (examen.lectureScript != LectureModule::Lu) {
             Note(fichier, QStringLiteral("la description du module (script.dat) manque ou est illisible : ") +
@@ -108,8 +113,8 @@ public:
             }
         }
         if (!manquants.isEmpty()) {
-            Note(fichier, QStringLiteral("écrans annoncés mais absents de l'archive (") + manquants.join(u", ") +
-                              QStringLiteral(") : ") + kRefaireModule);
+            Note(fichier, QStringLiteral("écrans annoncés mais absents de l'archive (") +
+                              manquants.join(u", ") + QStringLiteral(") : ") + kRefaireModule);
         }
         return TitreDuScript(examen.script);
     }
@@ -128,7 +133,8 @@ public:
         for (const auto& [archive, titre] : attendu) {
             const auto trouve = index.constFind(archive.toLower());
             if (trouve == index.constEnd()) {
-                Note(fichier, QStringLiteral("le module ") + archive + QStringLiteral(" manque à l'index") + reindexe);
+                Note(fichier,
+                     QStringLiteral("le module ") + archive + QStringLiteral(" manque à l'index") + reindexe);
             } else if (*trouve != titre) {
                 Note(fichier, QStringLiteral("le titre de ") + archive + QStringLiteral(" est « ") + *trouve +
                                   QStringLiteral(" » à l'index mais « ") + titre +
@@ -139,7 +145,8 @@ public:
         QStringList orphelines = index.keys();
         std::sort(orphelines.begin(), orphelines.end());
         for (const QString& archive : std::as_const(orphelines)) {
-            Note(fichier, QStringLiteral("l'index nomme ") + archive + QStringLiteral(", qui n'existe pas") + reindexe);
+            Note(fichier, QStringLiteral("l'index nomme ") + archive + QStringLiteral(", qui n'existe pas") +
+                              reindexe);
         }
     }
 
@@ -154,15 +161,17 @@ private:
             return;
         }
         if (!EstNomSimple(nom)) {
-            Note(fichier, cle + QStringLiteral(" nomme « ") + nom +
-                              QStringLiteral(" », qui n'est pas un simple nom de fichier : le programme ne le "
-                                             "suivra pas ; choisissez le fichier de nouveau dans l'éditeur"));
+            Note(fichier,
+                 cle + QStringLiteral(" nomme « ") + nom +
+                     QStringLiteral(" », qui n'est pas un simple nom de fichier : le programme ne le "
+                                    "suivra pas ; choisissez le fichier de nouveau dans l'éditeur"));
             return;
         }
         if (!QFile::exists(cours_.filePath(dossier + u'/' + nom))) {
             Note(fichier, cle + QStringLiteral(" nomme « ") + nom + QStringLiteral(" », absent du dossier ") +
-                              dossier + QStringLiteral(" : remettez ce fichier ou choisissez-en un autre dans "
-                                                       "l'éditeur"));
+                              dossier +
+                              QStringLiteral(" : remettez ce fichier ou choisissez-en un autre dans "
+                                             "l'éditeur"));
         }
     }
 
@@ -186,7 +195,8 @@ private:
         return true;
     }
 
-    // An RTF document opens with "{\rtf" and closes every group it opens.
+    // An RTF document opens with "{\rtf" and closes every group it opens; tagged lines (its title)
+    // may follow.
     static bool RtfEntier(const QByteArray& octets) {
         if (!octets.startsWith("{\\rtf")) {
             return false;
@@ -199,7 +209,8 @@ private:
             } else if (c == '{') {
                 ++profondeur;
             } else if (c == '}' && --profondeur == 0) {
-                return octets.sliced(i + 1).trimmed().replace('\0', QByteArray()).isEmpty();
+                const QByteArray reste = octets.sliced(i + 1);
+                return reste.trimmed().isEmpty() || TexteBalise(reste);
             }
         }
         return false;

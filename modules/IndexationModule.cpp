@@ -79,7 +79,8 @@ QStringList LignesIndexDesArchives(const QString& dossierCours, QStringList* ref
         if (issue == LectureModule::TropGrand) {
             refuses->append(fichier + QStringLiteral(" (description de plus de 1 Mo)"));
         } else if (issue == LectureModule::TropDEntrees) {
-            refuses->append(fichier + QStringLiteral(" (plus de %1 fichiers)").arg(G().reglages.EntreesMaxLecon));
+            refuses->append(fichier +
+                            QStringLiteral(" (plus de %1 fichiers)").arg(G().reglages.EntreesMaxLecon));
         }
     }
     TrieListe(lignes);

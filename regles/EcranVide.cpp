@@ -20,8 +20,7 @@
 namespace {
 
 // The rules of the kind, read from the text as the player reads it, say whether it is empty.
-template <typename Partie, typename Lecture>
-bool VideSelon(Lecture lit, const QString& texte) {
+template <typename Partie, typename Lecture> bool VideSelon(Lecture lit, const QString& texte) {
     SuiviEcran suivi;
     const Partie partie(lit(texte), suivi);
     return partie.EstVide();
