@@ -29,9 +29,8 @@ struct Ligne {
 
 // Options every command takes.
 const QStringList kOptionsAValeur = {QStringLiteral("--programme"), QStringLiteral("--bilans"),
-                                     QStringLiteral("--groupe"), QStringLiteral("-o")};
-const QStringList kOptionsSimples = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--csv"),
-                                     QStringLiteral("--corrige")};
+                                     QStringLiteral("--groupe")};
+const QStringList kOptionsSimples = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--csv")};
 
 Ligne Decoupe(const QStringList& arguments) {
     Ligne ligne;
@@ -235,7 +234,6 @@ const QString kAideGenerale = QStringLiteral(
     "  reindexe COURS                     refait l'index des modules du cours\n"
     "  exporte bilans|collecteurs FICHIER exporte les bilans ou les collecteurs d'erreurs\n"
     "  comptes                            liste les comptes du dossier des bilans\n"
-    "  fiche ECRAN|MODULE -o FICHIER.pdf  imprime un écran ou un module en fiche A4 (--corrige)\n"
     "« quillane4-admin COMMANDE --help » décrit une commande.\n"
     "Sortie : 0 tout va bien, 1 problèmes trouvés, 2 ligne de commande erronée.\n");
 
@@ -245,12 +243,6 @@ int Usage(Console& console, const QString& erreur, const QString& aide) {
 }
 
 } // namespace
-
-bool DemandeUneFiche(const QStringList& arguments) {
-    const Ligne ligne = Decoupe(arguments);
-    return ligne.erreur.isEmpty() && !ligne.mots.isEmpty() && ligne.mots.constFirst() == u"fiche" &&
-           !ligne.options.contains(QStringLiteral("--help"));
-}
 
 int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console) {
     const Ligne ligne = Decoupe(arguments);

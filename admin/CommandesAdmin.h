@@ -14,7 +14,3 @@ inline constexpr int kSortieUsage = 2;
 // The arguments after the program's name. The program folder (whose Ressources/param.txt names the
 // results folder) is `dossierProgramme` unless --programme says otherwise.
 int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console);
-
-// Whether these arguments ask for a worksheet, the only command that needs a graphical
-// application (an offscreen one: fonts and PDF, no display).
-bool DemandeUneFiche(const QStringList& arguments);
