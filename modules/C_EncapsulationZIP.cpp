@@ -1,6 +1,7 @@
 #include "modules/C_EncapsulationZIP.h"
 
 #include "core/Demarrage.h"
+#include "modules/IndexationModule.h"
 #include "platform/Systeme.h"
 #include "platform/ccZip.h"
 #include "regles/Codec1252.h"
@@ -193,21 +194,10 @@ bool DecompresseModule(const QString& dossier, const QString& archive) {
     return complet;
 }
 
-QByteArray LitFichierDuModule(const QString& archive, const QString& nom, LectureModule* issue) {
-    const auto dit = [issue](LectureModule valeur) {
-        if (issue != nullptr) {
-            *issue = valeur;
-        }
-    };
-    dit(LectureModule::Illisible);
-    plateforme::ccZip zip(archive);
-    if (!zip.Ouvre() || zip.EntreesSeChevauchent()) {
-        return {};
-    }
-    if (TropDEntrees(zip)) {
-        dit(LectureModule::TropDEntrees);
-        return {};
-    }
+namespace {
+
+// LitFichierDuModule on an archive already open and accepted.
+QByteArray LitDansLArchive(plateforme::ccZip& zip, const QString& nom, LectureModule& issue) {
     // Unpacking writes the entries in order, so the last one that lands under this name is the file.
     // Every name the file may have ends with its bytes, as the name is ASCII and every encoding of
     // entry names extends ASCII: the others are left without decoding them.
@@ -221,20 +211,68 @@ QByteArray LitFichierDuModule(const QString& archive, const QString& nom, Lectur
     // A description is a few kilobytes: never more than its own small bound is held in memory.
     std::uint64_t reste = static_cast<std::uint64_t>(kTailleMaxDescriptionLecon);
     if (trouvee == entrees.rend()) {
-        dit(LectureModule::Absent);
+        issue = LectureModule::Absent;
         return {};
     }
     switch (zip.LitEnMemoire(*trouvee, octets, reste)) {
     case plateforme::Extraction::Faite:
-        dit(LectureModule::Lu);
+        issue = LectureModule::Lu;
         break;
     case plateforme::Extraction::TropGrande:
-        dit(LectureModule::TropGrand);
+        issue = LectureModule::TropGrand;
         break;
     case plateforme::Extraction::Ratee:
+        issue = LectureModule::Illisible;
         break;
     }
     return octets;
+}
+
+} // namespace
+
+QByteArray LitFichierDuModule(const QString& archive, const QString& nom, LectureModule* issue) {
+    LectureModule lecture = LectureModule::Illisible;
+    QByteArray octets;
+    plateforme::ccZip zip(archive);
+    if (zip.Ouvre() && !zip.EntreesSeChevauchent()) {
+        if (TropDEntrees(zip)) {
+            lecture = LectureModule::TropDEntrees;
+        } else {
+            octets = LitDansLArchive(zip, nom, lecture);
+        }
+    }
+    if (issue != nullptr) {
+        *issue = lecture;
+    }
+    return octets;
+}
+
+ExamenModule ExamineModule(const QString& archive) {
+    ExamenModule examen;
+    plateforme::ccZip zip(archive);
+    if (!zip.Ouvre()) {
+        return examen;
+    }
+    examen.lisible = true;
+    examen.chevauchement = zip.EntreesSeChevauchent();
+    examen.tropDEntrees = TropDEntrees(zip);
+    if (examen.chevauchement || examen.tropDEntrees) {
+        return examen;
+    }
+    std::uint64_t total = 0;
+    for (const auto& entree : zip.Entrees()) {
+        const QString nomEntree = NomDEntree(entree);
+        const QStringList parties = PartiesSures(nomEntree);
+        if (parties.isEmpty() || entree.lien || entree.chiffree) {
+            examen.refusees.append(nomEntree);
+        } else if (!entree.dossier) {
+            examen.noms.append(parties.last());
+        }
+        total += entree.taille;
+    }
+    examen.tropGrand = total > TailleMaxLecon();
+    examen.script = LitDansLArchive(zip, kNomScript, examen.lectureScript);
+    return examen;
 }
 
 bool CompresseDossier(const QString& dossier, const QString& archive) {

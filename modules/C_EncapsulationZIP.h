@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -43,6 +44,20 @@ enum class LectureModule { Lu, Absent, Illisible, TropGrand, TropDEntrees };
 // kilobytes. Empty when there is no such file, it is larger, or the archive is refused (too many
 // entries among the reasons); `issue` says which.
 QByteArray LitFichierDuModule(const QString& archive, const QString& nom, LectureModule* issue = nullptr);
+
+// What unpacking a lesson archive would meet, read from its directory and its description alone:
+// nothing is unpacked or written. The size is the one the entries declare.
+struct ExamenModule {
+    bool lisible = false;       // opens as a whole archive
+    bool chevauchement = false; // entries share their data: refused
+    bool tropDEntrees = false;  // more than [ENTREES_MAX_LECON]: refused
+    bool tropGrand = false;     // would unpack to more than [TAILLE_MAX_LECON]: refused
+    QStringList refusees;       // entries unpacking would skip: names leading out, links, encrypted
+    QStringList noms;           // the file names the entries would land under
+    QByteArray script;          // the lesson description
+    LectureModule lectureScript = LectureModule::Illisible;
+};
+ExamenModule ExamineModule(const QString& archive);
 
 // Packs every file of the folder and of its subfolders into the archive, under its file name alone.
 // A name met again deeper in the tree is left out: the files of the folder itself come first. The

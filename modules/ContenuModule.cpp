@@ -2,6 +2,7 @@
 
 #include "modules/IndexationModule.h"
 #include "platform/Systeme.h"
+#include "regles/MediasEcran.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
 
@@ -52,11 +53,9 @@ public:
 
     // The sounds and the picture a screen names.
     void CopieMedias(const QString& texte) const {
-        Copie("son", LitCle(QStringLiteral("[SON]"), texte));
-        for (int i = 0; i <= 9; ++i) {
-            Copie("son", LitCle(QStringLiteral("[SON%1]").arg(i, 2, 10, QLatin1Char('0')), texte));
+        for (const MediaNomme& media : MediasDeLEcran(texte)) {
+            Copie(media.dossier, media.nom);
         }
-        Copie("img", LitCle(QStringLiteral("[IMG]"), texte));
     }
 
     // The help document a screen names, with its own picture and sound; false when "exo" lacks it.

@@ -152,8 +152,14 @@ void EditeurModules::Construit() {
         OuvreParamCours(this);
         LitCours();
     });
-    connect(reindexer_, &QPushButton::clicked, this,
-            [this] { ReindexeCours(G().CoursCourant, windowTitle()); });
+    connect(reindexer_, &QPushButton::clicked, this, [this] {
+        ResultatReindexation resultat;
+        {
+            const CurseurOccupe occupe;
+            resultat = ReecritIndexCours(G().CoursCourant);
+        }
+        AnnonceReindexation(resultat, windowTitle());
+    });
     connect(aide_, &QToolButton::clicked, this, [] { AfficheAide(QStringLiteral("MOD_")); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, aide_, &QToolButton::click);
 

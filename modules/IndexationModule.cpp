@@ -1,6 +1,5 @@
 #include "modules/IndexationModule.h"
 
-#include "core/CurseurOccupe.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
@@ -49,53 +48,73 @@ bool IndexationModule(const QString& dossierMod, const QString& fichier, const Q
     return EcritListe(chemin, lignes);
 }
 
-bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
+QStringList ArchivesDuCours(const QString& dossierCours) {
+    // "MOD*.zip", letter case ignored: courses made on Windows may hold "Mod_x.ZIP".
+    QStringList fichiers = plateforme::NomsDesFichiers(QDir(dossierCours).filePath(QStringLiteral("mod")));
+    fichiers.removeIf([](const QString& nom) {
+        return nom.size() < 7 || !nom.startsWith(u"MOD", Qt::CaseInsensitive) ||
+               !nom.endsWith(u".zip", Qt::CaseInsensitive);
+    });
+    std::sort(fichiers.begin(), fichiers.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return fichiers;
+}
+
+QString TitreDuScript(const QByteArray& script) {
+    return LitCle(QStringLiteral("[TITRE]"), TexteDuFichier(script));
+}
+
+QStringList LignesIndexDesArchives(const QString& dossierCours, QStringList* refuses) {
     const QDir mod(QDir(dossierCours).filePath(QStringLiteral("mod")));
-    const QString chemin = mod.filePath(kNomIndex);
-    bool ecrit;
-    QStringList refuses;
-    {
-        const CurseurOccupe occupe;
-        QStringList lignes;
-        // "MOD*.zip", letter case ignored: courses made on Windows may hold "Mod_x.ZIP". Only the
-        // description is read, where it lies in each archive: the unpacking folder is left alone.
-        QStringList fichiers = plateforme::NomsDesFichiers(mod.path());
-        fichiers.removeIf([](const QString& nom) {
-            return nom.size() < 7 || !nom.startsWith(u"MOD", Qt::CaseInsensitive) ||
-                   !nom.endsWith(u".zip", Qt::CaseInsensitive);
-        });
-        std::sort(fichiers.begin(), fichiers.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-        for (const auto& fichier : std::as_const(fichiers)) {
-            LectureModule issue = LectureModule::Lu;
-            const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript, &issue);
-            lignes.append(
-                LigneIndexModule(fichier, LitCle(QStringLiteral("[TITRE]"), TexteDuFichier(script))));
-            if (issue == LectureModule::TropGrand) {
-                refuses.append(fichier + QStringLiteral(" (description de plus de 1 Mo)"));
-            } else if (issue == LectureModule::TropDEntrees) {
-                refuses.append(fichier +
-                               QStringLiteral(" (plus de %1 fichiers)").arg(G().reglages.EntreesMaxLecon));
-            }
+    QStringList lignes;
+    // Only the description is read, where it lies in each archive: the unpacking folder is left alone.
+    for (const auto& fichier : ArchivesDuCours(dossierCours)) {
+        LectureModule issue = LectureModule::Lu;
+        const QByteArray script = LitFichierDuModule(mod.filePath(fichier), kNomScript, &issue);
+        lignes.append(LigneIndexModule(fichier, TitreDuScript(script)));
+        if (refuses == nullptr) {
+            continue;
         }
-        TrieListe(lignes);
-        ecrit = EcritListe(chemin, lignes);
+        if (issue == LectureModule::TropGrand) {
+            refuses->append(fichier + QStringLiteral(" (description de plus de 1 Mo)"));
+        } else if (issue == LectureModule::TropDEntrees) {
+            refuses->append(fichier +
+                            QStringLiteral(" (plus de %1 fichiers)").arg(G().reglages.EntreesMaxLecon));
+        }
     }
-    if (!ecrit) {
+    TrieListe(lignes);
+    return lignes;
+}
+
+ResultatReindexation ReecritIndexCours(const QString& dossierCours) {
+    ResultatReindexation resultat;
+    resultat.chemin = QDir(dossierCours).filePath(QStringLiteral("mod/") + kNomIndex);
+    const QStringList lignes = LignesIndexDesArchives(dossierCours, &resultat.refuses);
+    resultat.modules = static_cast<int>(lignes.size());
+    resultat.ecrit = EcritListe(resultat.chemin, lignes);
+    return resultat;
+}
+
+bool AnnonceReindexation(const ResultatReindexation& resultat, const QString& titreFenetre) {
+    if (!resultat.ecrit) {
         LesMessages().Affiche(IconeMessage::Erreur, titreFenetre,
                               QStringLiteral("L'index des modules n'a pas pu être écrit :") + kFinLigne +
-                                  chemin);
+                                  resultat.chemin);
         return false;
     }
-    if (!refuses.isEmpty()) {
+    if (!resultat.refuses.isEmpty()) {
         // The lesson keeps its line, without a title: the author sees which archive to mend.
         LesMessages().Affiche(IconeMessage::Attention, titreFenetre,
                               QStringLiteral("Réindexation terminée. Ces modules ont été refusés et restent "
                                              "sans titre :") +
-                                  kFinLigne + refuses.join(kFinLigne));
+                                  kFinLigne + resultat.refuses.join(kFinLigne));
         return true;
     }
     LesMessages().Affiche(IconeMessage::Information, titreFenetre, QStringLiteral("Réindexation terminée"));
     return true;
+}
+
+bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre) {
+    return AnnonceReindexation(ReecritIndexCours(dossierCours), titreFenetre);
 }

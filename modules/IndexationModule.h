@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The lesson index of a course: "index.txt" in its "mod" folder, one line per module archive, the
 // archive's file name, "||" and the module title; lines sorted without regard to case. The lesson
@@ -27,3 +28,23 @@ bool IndexationModule(const QString& dossierMod, const QString& fichier, const Q
 // terminée", or says that the index could not be written (and returns false), in a message titled
 // titreFenetre.
 bool ReindexeCours(const QString& dossierCours, const QString& titreFenetre);
+
+// The lesson archives of the course's "mod" folder ("MOD*.zip", letter case ignored), sorted
+// without regard to case.
+QStringList ArchivesDuCours(const QString& dossierCours);
+// The title the index gives a lesson, from its description's bytes ("" when it has none).
+QString TitreDuScript(const QByteArray& script);
+
+// The same in two steps, so that a caller may show its own progress or words.
+// The index lines the archives of the course give, sorted; the archives refused are named, with
+// the reason, in `refuses` when given.
+QStringList LignesIndexDesArchives(const QString& dossierCours, QStringList* refuses = nullptr);
+struct ResultatReindexation {
+    QString chemin; // the index file
+    int modules = 0;
+    QStringList refuses;
+    bool ecrit = false;
+};
+ResultatReindexation ReecritIndexCours(const QString& dossierCours);
+// The message the module editor shows after a reindexing; false when the index was not written.
+bool AnnonceReindexation(const ResultatReindexation& resultat, const QString& titreFenetre);

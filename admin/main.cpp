@@ -1,0 +1,17 @@
+#include "admin/CommandesAdmin.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+    // Qt Core alone: the program runs over SSH on a server with no display.
+    const QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QTextStream sortie(stdout);
+    QTextStream erreurs(stderr);
+    Console console{sortie, erreurs, isatty(fileno(stderr)) != 0};
+    return ExecuteAdmin(arguments, QCoreApplication::applicationDirPath(), console);
+}

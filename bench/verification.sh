@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A technician's nightly check of a course of 2,000 lessons: "quillane4-admin verifie" beside
+# listing the same archives with "unzip -l" (the floor: a tool that reads each archive's directory
+# and nothing more). One process per sample, in turn; prints the medians and their ratio (goal: at
+# most 2).
+# Usage: bash bench/verification.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
+set -euo pipefail
+export LC_ALL=C.UTF-8
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+construction="${CONSTRUCTION:-$racine/build-bench}"
+tours="${1:-10}"
+
+cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
+cmake --build "$construction" -j2 --target bench_reindexation quillane4-admin >/dev/null
+aide="$construction/bench/bench_reindexation"
+admin="$construction/programme/quillane4-admin"
+
+travail="$(mktemp -d)"
+trap 'rm -rf "$travail"' EXIT
+"$aide" prepare "$travail/cours" 2000 0
+mkdir -p "$travail/cours/exo"
+# The index as the module editor leaves it: the check must then find nothing.
+"$admin" reindexe "$travail/cours" 2>/dev/null
+"$admin" verifie "$travail/cours" >/dev/null 2>&1 || { echo "verifie trouve des problèmes" >&2; exit 1; }
+
+mesure() {
+    local debut fin
+    debut=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || true
+    fin=$(date +%s%N)
+    echo "$(((fin - debut) / 1000))"
+}
+lister() { for f in "$travail"/cours/mod/*.zip; do unzip -l "$f"; done; }
+
+: >"$travail/unzip"; : >"$travail/verifie"
+for ((i = 0; i < tours; i++)); do
+    mesure lister >>"$travail/unzip"
+    mesure "$admin" verifie "$travail/cours" >>"$travail/verifie"
+done
+mediane() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
+u=$(mediane "$travail/unzip")
+v=$(mediane "$travail/verifie")
+echo "2 000 leçons, médianes en ms : unzip -l de chaque archive $u, quillane4-admin verifie $v, rapport $(echo "$v / $u" | bc -l | cut -c1-4)"
