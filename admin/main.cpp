@@ -1,4 +1,5 @@
 #include "admin/CommandesAdmin.h"
+#include "core/Demarrage.h"
 
 #include <QCoreApplication>
 
@@ -13,5 +14,9 @@ int main(int argc, char* argv[]) {
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
     Console console{sortie, erreurs, isatty(fileno(stderr)) != 0};
-    return ExecuteAdmin(arguments, QCoreApplication::applicationDirPath(), console);
+    // Installed by the package under /usr, the program's data are in the shared folder.
+    return ExecuteAdmin(
+        arguments,
+        DossierDuProgramme(QCoreApplication::applicationDirPath(), QStringLiteral(QUILLANE_DOSSIER_PARTAGE)),
+        console);
 }

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     EnregistreLecteursDocuments();
     EnregistreLecteursExercices();
     EnregistreEditeurs();
-    const QString dossierProgramme = DossierDuProgramme(QCoreApplication::applicationDirPath(),
-                                                        QStringLiteral(QUILLANE_DOSSIER_PARTAGE));
+    const QString dossierProgramme =
+        DossierDuProgramme(QCoreApplication::applicationDirPath(), QStringLiteral(QUILLANE_DOSSIER_PARTAGE));
     if (dossierProgramme != QCoreApplication::applicationDirPath()) {
         plateforme::PartageAvecLeGroupe();
     }

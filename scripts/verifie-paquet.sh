@@ -77,6 +77,8 @@ apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$premier" > /dev/null
 [ -f "$donnees/Bases/BAS_DEM_FRANCAIS/mod/index.txt" ] || echec "pas de cours de démonstration"
 [ -f /usr/share/applications/org.quillane.Quillane4.desktop ] || echec "pas d'entrée de menu"
 [ -f /usr/share/icons/hicolor/48x48/apps/org.quillane.Quillane4.png ] || echec "pas d'icône"
+# The technician's tool finds the shared folder by itself and finds nothing wrong in the course.
+quillane4-admin verifie BAS_DEM_FRANCAIS || echec "quillane4-admin verifie sur le cours de démonstration"
 
 echo "== Deux comptes de l'ordinateur, un seul dossier des bilans"
 for compte in eleve-quillane-a eleve-quillane-b; do
