@@ -5,6 +5,7 @@
 #include "core/GroupeSurvol.h"
 #include "documents/DocumentTXT.h"
 #include "documents/FenetreDocument.h"
+#include "documents/PlacementTXT.h"
 #include "regles/Globales.h"
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
@@ -85,8 +86,7 @@ void LecteurTXT::Dispose(bool pleinEcran) {
 void LecteurTXT::PlaceCadre() {
     consigne_->resize(TailleTexte(*consigne_));
     const double hauteurConsigne = echelle_.UnitesY(consigne_->height());
-    cadreUnites_ = QRectF(5, 5 + hauteurConsigne + 5, 990,
-                          kHauteurCanevas - hauteurConsigne - echelle_.UnitesY(suite_->height()) - 20);
+    cadreUnites_ = CadreDocumentTXT(hauteurConsigne, echelle_.UnitesY(suite_->height()));
     cadre_ = echelle_.Rect(cadreUnites_.x(), cadreUnites_.y(), cadreUnites_.width(), cadreUnites_.height());
 }
 

@@ -5,6 +5,7 @@
 #include "core/IconesOutils.h"
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
+#include "documents/DocumentTXT.h"
 #include "modules/DossierTest.h"
 #include "platform/FichierAtomique.h"
 #include "regles/Accolades.h"
@@ -57,6 +58,10 @@ QKeySequence Raccourci(const QString& nom) {
         {QStringLiteral("Encadrer en vert"), QStringLiteral("Ctrl+4")},
         {QStringLiteral("Désencadrer sélection"), QStringLiteral("Ctrl+D")},
         {QStringLiteral("Désencadrer tout"), QStringLiteral("Ctrl+Shift+D")},
+        {QStringLiteral("Couleur"), QStringLiteral("Ctrl+Shift+C")},
+        {QStringLiteral("Gauche"), QStringLiteral("Ctrl+L")},
+        {QStringLiteral("Centré"), QStringLiteral("Ctrl+E")},
+        {QStringLiteral("Droit"), QStringLiteral("Ctrl+R")},
     };
     for (const auto& [outil, touches] : raccourcis) {
         if (outil == nom) {
@@ -646,7 +651,7 @@ void CadreEditeur::Vide() {
     if (options_ != nullptr) {
         options_->setCurrentRow(-1);
     }
-    police_ = {};
+    police_ = PoliceNouvelle();
     nomFichier_.clear();
     PendantChargement(true);
     modifie_ = false;
@@ -699,6 +704,10 @@ void CadreEditeur::OuvreFichier(const QString& nom) {
     if (avecPolice_) {
         police_ = PoliceDuTexte(texte);
     }
+    if (avecCouleur_) {
+        police_.couleur = CouleurDocument(LitCle(QStringLiteral("[FC]"), texte)).rgb() & 0xFFFFFFu;
+    }
+    LitClesPropres(texte);
     nomFichier_ = nom;
     PendantChargement(false);
     modifie_ = false;
@@ -741,7 +750,14 @@ QString CadreEditeur::TexteAEcrire() const {
             cochees.append(clesOptions_[i]);
         }
     }
-    return avecPolice_ ? TexteExercice(valeurs, police_, cochees) : TexteExercice(valeurs, cochees);
+    QString texte = avecPolice_ ? TexteExercice(valeurs, police_, cochees) : TexteExercice(valeurs, cochees);
+    if (avecCouleur_) {
+        texte = EcritCle(QStringLiteral("[FC]"), texte, CouleurBGR(police_.couleur));
+    }
+    for (const ChampEdite& cle : ClesPropres()) {
+        texte = EcritCle(cle.cle, texte, cle.texte);
+    }
+    return texte;
 }
 
 void CadreEditeur::Prepare() {
@@ -849,6 +865,15 @@ void CadreEditeur::AppliquePolice() {
         cible->setPalette(palette);
     }
     etiqPolice_->setText(police_.Libelle());
+    PoliceAppliquee();
+}
+
+void CadreEditeur::ChoisitCouleurPolice() {
+    const int choisie = ChoisitCouleur(static_cast<int>(police_.couleur));
+    if (choisie >= 0) {
+        police_.couleur = static_cast<unsigned>(choisie) & 0xFFFFFFu;
+    }
+    AppliquePolice();
 }
 
 void CadreEditeur::MetLegende() {

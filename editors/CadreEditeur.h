@@ -151,6 +151,10 @@ protected:
     void CiblesPolice(const QList<int>& numeros);
     // No font: no font label, no [FN] [FS] [FB] written.
     void SansPolice();
+    // The font's colour kept in the file under [FC] (blue, green, red in hexadecimal).
+    void AvecCouleur() { avecCouleur_ = true; }
+    // The colour dialog on the font's colour; cancelled, the colour stays.
+    void ChoisitCouleurPolice();
     // Every value written without its leading and trailing spaces.
     void RogneValeurs() { rogne_ = true; }
     // Tools that put the main text's selection in a group (each with its opening mark) or take the
@@ -181,6 +185,15 @@ protected:
     virtual void OptionChangee(int /*index*/, bool /*cochee*/) {}
     // The largest size number Augmenter reaches.
     virtual int TailleMax() const { return 10; }
+    // The font of a new exercise.
+    virtual PoliceEditeur PoliceNouvelle() const { return {}; }
+    // Keys the editor keeps outside its fields (places, alignment), written after them; an empty value
+    // is not written.
+    virtual QList<ChampEdite> ClesPropres() const { return {}; }
+    // The same keys read from an opened file, while the fields are being filled.
+    virtual void LitClesPropres(const QString& /*texteFichier*/) {}
+    // Once the font is shown on its fields and in Etiq_Police.
+    virtual void PoliceAppliquee() {}
     // Whether the exercise may be saved; by default its title and main text hold something other
     // than spaces.
     virtual bool PeutEnregistrer() const;
@@ -253,6 +266,7 @@ private:
     QWidget* principal_ = nullptr; // the main text, several lines or one
     QList<int> ciblesPolice_;      // empty: the main text
     bool avecPolice_ = true;
+    bool avecCouleur_ = false;
     bool rogne_ = false;
     QList<std::pair<int, QString>> encadrer_;
     int desencadrer_ = -1;

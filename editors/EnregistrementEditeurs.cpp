@@ -8,6 +8,7 @@
 #include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
+#include "editors/EditeurTXT.h"
 #include "editors/EditeurTexteEnLignes.h"
 #include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
@@ -40,5 +41,6 @@ void EnregistreEditeurs() {
     Enregistre<EditeurRelieTexte>(u"RET_");
     Enregistre<EditeurAssocie>(u"ASS_");
     Enregistre<EditeurSegmente>(u"SEG_");
+    Enregistre<EditeurTXT>(u"TXT_");
     Enregistre<EditeurRTF>(u"RTF_");
 }

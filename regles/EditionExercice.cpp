@@ -82,6 +82,11 @@ QString TexteExercice(const QList<ChampEdite>& champs, const QStringList& option
     return AvecOptions(TexteDesChamps(champs), optionsCochees);
 }
 
+QString CouleurBGR(unsigned rgb) {
+    const unsigned bgr = ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+    return QStringLiteral("%1").arg(bgr, 6, 16, QLatin1Char('0')).toUpper();
+}
+
 PoliceEditeur PoliceDuTexte(const QString& texte) {
     PoliceEditeur police;
     const auto nombre = [&texte](const char* cle, int defaut) {

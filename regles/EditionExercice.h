@@ -40,6 +40,9 @@ QString TexteExercice(const QList<ChampEdite>& champs, const PoliceEditeur& poli
 // The same for a kind whose screen takes no font (no [FB], [FN], [FS]).
 QString TexteExercice(const QList<ChampEdite>& champs, const QStringList& optionsCochees);
 
+// A colour (0xRRGGBB) as the documents keep it: six upper-case hexadecimal digits of blue, green, red.
+QString CouleurBGR(unsigned rgb);
+
 // The font an exercise file names; the default font where it names none.
 PoliceEditeur PoliceDuTexte(const QString& texte);
 

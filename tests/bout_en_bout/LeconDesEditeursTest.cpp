@@ -1,9 +1,12 @@
 // An author writes one screen of each of the twelve exercise kinds in their editors with the keyboard
-// alone, and a rich-text document with a list, bold and a link, builds a lesson of them in the module
-// editor and tries it; a pupil then plays the lesson to its end, reads the document as the author
-// wrote it, and the record is written.
+// alone, a rich-text document with a list, bold and a link, and a text-with-image document whose text
+// is placed with the arrow keys, builds a lesson of them in the module editor and tries it; a pupil
+// then plays the lesson to its end, reads both documents as the author made them, and the record is
+// written.
 #include "documents/LecteurRTF.h"
 #include "documents/LecteurTXT.h"
+#include "documents/PlacementTXT.h"
+#include "editors/ApercuTXT.h"
 #include "editors/EditeurAssocie.h"
 #include "editors/EditeurDesordrePhrase.h"
 #include "editors/EditeurDicteeMots.h"
@@ -11,6 +14,7 @@
 #include "editors/EditeurRTF.h"
 #include "editors/EditeurReconstitution.h"
 #include "editors/EditeurSurligne.h"
+#include "editors/EditeurTXT.h"
 #include "editors/EditeurTexteEnLignes.h"
 #include "editors/EditeurTransforme.h"
 #include "editors/EditeurTrous.h"
@@ -184,6 +188,14 @@ QString CeQuOnVoit(const QTextDocument& document) {
     return vu;
 }
 
+const QString kTitreTXT = u"La lune"_s;
+const QString kTexteTXT = u"Au clair de la lune"_s;
+
+// Where a text box stands in its frame, in thousandths.
+BoiteMillemes PlaceVue(const QLabel& texte, const QRect& cadre) {
+    return MillemesDeLaBoite(cadre.size(), QRectF(texte.geometry()).translated(-QPointF(cadre.topLeft())));
+}
+
 const QString kTitreModule = u"Douze sortes d'écrans"_s;
 
 } // namespace
@@ -197,6 +209,8 @@ protected:
             // a new course's contact details, given
         } else if (auto* modules = qobject_cast<EditeurModules*>(&fenetre)) {
             ConstruitLaLecon(*modules);
+        } else if (auto* texteImage = qobject_cast<EditeurTXT*>(&fenetre)) {
+            EcritTexteImage(*texteImage);
         } else if (auto* editeur = qobject_cast<CadreEditeur*>(&fenetre)) {
             Ecrit(*editeur);
         } else if (auto* document = qobject_cast<EditeurRTF*>(&fenetre)) {
@@ -211,7 +225,12 @@ protected:
                 CliqueAuPoint(ecran->BtnDuRole(RoleBouton::Suite));
             }
         } else if (auto* lecteur = qobject_cast<LecteurTXT*>(&fenetre)) {
-            rapports.append(lecteur->EtiqTexte(1)->text());
+            if (lecteur->ModeBilan()) {
+                rapports.append(lecteur->EtiqTexte(1)->text());
+            } else {
+                lus.append(lecteur->EtiqTexte(1)->text());
+                placesLues.append(PlaceVue(*lecteur->EtiqTexte(1), lecteur->Cadre()));
+            }
             QTest::keyClick(lecteur, Qt::Key_Return);
         } else {
             fenetre.accept(); // a comment shown by a check
@@ -262,6 +281,31 @@ protected:
         EXPECT_FALSE(e.isVisible()) << "saved: closing asks nothing";
     }
 
+    // A text-with-image document: its title, its text, placed with the arrow keys from the box.
+    void EcritTexteImage(EditeurTXT& e) {
+        Touche(e, Qt::Key_T, Qt::AltModifier);
+        Tape(kTitreTXT);
+        Touche(e, Qt::Key_X, Qt::AltModifier);
+        Tape(kTexteTXT);
+        QLabel* zone = e.Apercu()->Zone(ApercuTXT::kTexte);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != zone; ++i) {
+            Ici(Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), zone) << "Tab reaches the text box";
+        for (int i = 0; i < 5; ++i) {
+            Ici(Qt::Key_Left, Qt::ControlModifier);
+            Ici(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        vuTXT = zone->text();
+        placeTXT = e.Apercu()->Millemes(ApercuTXT::kTexte);
+        EXPECT_LT(placeTXT.x, 250) << "moved left with the keys";
+        EXPECT_GT(placeTXT.h, 500) << "made higher with the keys";
+        Touche(e, Qt::Key_S, Qt::ControlModifier);
+        ecrits.append(QString::fromLatin1(e.metaObject()->className()));
+        Touche(e, Qt::Key_Escape);
+        EXPECT_FALSE(e.isVisible()) << "saved: closing asks nothing";
+    }
+
     // A new screen of each kind, added to the lesson; a title; saved and tried.
     void ConstruitLaLecon(EditeurModules& f) {
         for (const EcranAEcrire& ecran : kEcrans) {
@@ -274,6 +318,10 @@ protected:
         QTest::mouseClick(f.Btng(EditeurModules::kNouveauTitre), Qt::LeftButton);
         CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), kTitreDocument));
         QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
+        CliqueLigne(f.ListeExos(), IndexDeLigne(f.ListeExos(), u"Document texte et image"_s));
+        QTest::mouseClick(f.Btng(EditeurModules::kNouveauTitre), Qt::LeftButton);
+        CliqueLigne(f.ListeTitres(), IndexDeLigne(f.ListeTitres(), kTitreTXT));
+        QTest::mouseClick(f.Btng(EditeurModules::kAjouter), Qt::LeftButton);
         QTest::mouseClick(f.Saisie(0), Qt::LeftButton);
         TapeTexte(f.Saisie(0), kTitreModule);
         Active(f); // back from the editors
@@ -285,7 +333,10 @@ protected:
     }
 
     QStringList ecrits;
-    QString vu; // the document as its author saw it
+    QString vu;    // the document as its author saw it
+    QString vuTXT; // the text-with-image document's text and place as its author placed them
+    BoiteMillemes placeTXT;
+    QList<BoiteMillemes> placesLues;
     QStringList lus;
     QStringList joues;
     QStringList rapports;
@@ -306,12 +357,14 @@ TEST_F(LeconDesEditeurs, UnEcranDeChaqueGenreEcritAuClavierPuisJoue) {
         editeurs.append(QString::fromLatin1(ecran.editeur));
         ecrans.append(QString::fromLatin1(ecran.ecran));
     }
-    EXPECT_EQ(ecrits, editeurs << u"EditeurRTF"_s);
+    EXPECT_EQ(ecrits, editeurs << u"EditeurRTF"_s << u"EditeurTXT"_s);
+    EXPECT_EQ(vuTXT, kTexteTXT);
     EXPECT_EQ(vu, u"Retenez :\n• *à*\n• Il est à Paris : www.exemple.fr <http://www.exemple.fr>\n"_s);
     EXPECT_EQ(joues, ecrans) << "the lesson tried from the module editor, every screen to its end";
     ASSERT_FALSE(module.isEmpty());
-    ASSERT_EQ(granules.size(), kEcrans.size() + 1);
-    EXPECT_TRUE(granules.last().startsWith(kTitreDocument + u'|')) << granules.last().toStdString();
+    ASSERT_EQ(granules.size(), kEcrans.size() + 2);
+    EXPECT_TRUE(granules[kEcrans.size()].startsWith(kTitreDocument + u'|')) << granules.last().toStdString();
+    EXPECT_TRUE(granules.last().startsWith(kTitreTXT + u'|')) << granules.last().toStdString();
     for (int i = 0; i < kEcrans.size(); ++i) {
         EXPECT_TRUE(granules[i].startsWith(kEcrans[i].titre + u'|')) << granules[i].toStdString();
     }
@@ -326,9 +379,18 @@ TEST_F(LeconDesEditeurs, UnEcranDeChaqueGenreEcritAuClavierPuisJoue) {
     joues.clear();
     rapports.clear();
     lus.clear();
+    placesLues.clear();
     Clique(0); // "J'accède à la leçon sélectionnée"
     EXPECT_EQ(joues, ecrans);
-    EXPECT_EQ(lus, QStringList{vu}) << "the pupil reads the document as its author saw it";
+    EXPECT_EQ(lus, (QStringList{vu, vuTXT})) << "the pupil reads the documents as their author saw them";
+    ASSERT_EQ(placesLues.size(), 1);
+    // Where the author put the text, to the pixel of the larger page.
+    for (const auto& [lue, placee] : {std::pair{placesLues[0].x, placeTXT.x},
+                                      {placesLues[0].y, placeTXT.y},
+                                      {placesLues[0].l, placeTXT.l},
+                                      {placesLues[0].h, placeTXT.h}}) {
+        EXPECT_NEAR(lue, placee, 3);
+    }
     ASSERT_EQ(rapports.size(), 1);
     EXPECT_TRUE(rapports[0].contains(u"Exercices terminés : %1"_s.arg(kEcrans.size())))
         << rapports[0].toStdString();

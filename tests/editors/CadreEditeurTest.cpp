@@ -238,3 +238,47 @@ TEST_F(CadreEditeurTest, CrochetsDuChargementEtDeLEcriture) {
     EXPECT_EQ(e->appels, QStringList{u"avant écriture"_s});
     EXPECT_FALSE(e->Modifie());
 }
+
+namespace {
+
+// A document's font colour kept under [FC], a font of its own when new, and one key outside the
+// fields.
+class EditeurCouleur : public CadreEditeur {
+public:
+    explicit EditeurCouleur(const TypeEcran& type) : CadreEditeur(type, OutilsCommuns()) {
+        AjouteLigne(u"[TITRE]"_s, u"&Titre :"_s);
+        AjouteTextePrincipal(u"[TEXTE]"_s, u"Te&xte :"_s);
+        AvecCouleur();
+    }
+    void Couleur() { ChoisitCouleurPolice(); }
+    QString place = u"7"_s;
+    QStringList polices;
+
+protected:
+    PoliceEditeur PoliceNouvelle() const override { return {2, 10, true, 0x000000}; }
+    QList<ChampEdite> ClesPropres() const override { return {{u"[PLACE]"_s, place}, {u"[VIDE]"_s, {}}}; }
+    void LitClesPropres(const QString& texte) override { place = LitCle(u"[PLACE]"_s, texte); }
+    void PoliceAppliquee() override { polices.append(PoliceTexte().Libelle()); }
+};
+
+} // namespace
+
+TEST_F(CadreEditeurTest, CouleurEtClesPropres) {
+    auto e = std::make_unique<EditeurCouleur>(*TypeDuPrefixe(u"TXT_"_s));
+    ASSERT_TRUE(EcritExercice(u"TXT_C.txt"_s, u"[FC]FF8000\r\n[PLACE]-12\r\n[TEXTE]t\r\n[TITRE]C\r\n"_s));
+    e->Demarre({});
+    EXPECT_EQ(e->PoliceTexte(), (PoliceEditeur{2, 10, true, 0x000000})) << "a new document's own font";
+    EXPECT_EQ(e->polices.last(), u"Courier New 24 Gras"_s) << "told once the font is shown";
+    e->Demarre(u"TXT_C.txt"_s);
+    EXPECT_EQ(e->PoliceTexte().couleur, 0x0080FFu) << "blue, green, red in the file";
+    EXPECT_EQ(e->place, u"-12"_s);
+    EXPECT_FALSE(e->Modifie());
+    choisisseurs->couleurChoisie = 0x102030;
+    e->Couleur();
+    EXPECT_EQ(choisisseurs->couleursDeDepart.last(), 0x0080FF);
+    EXPECT_FALSE(e->Modifie()) << "a colour is no change of the text";
+    messages->reponses = {Reponse::Oui};
+    e->Enregistrer();
+    EXPECT_EQ(LitFichier(Exo(u"TXT_C.txt"_s)),
+              u"[FB]0\r\n[FC]302010\r\n[FN]0\r\n[FS]4\r\n[PLACE]-12\r\n[TEXTE]t\r\n[TITRE]C\r\n"_s);
+}

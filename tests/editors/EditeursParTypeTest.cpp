@@ -29,6 +29,7 @@ const QList<Genre> kGenres = {
     {u"RET_"_s, "EditeurRelieTexte", u"Quillane4 - Editeur Relie Texte - Non enregistré"_s},
     {u"ASS_"_s, "EditeurAssocie", u"Quillane4 - Editeur Associe - Non enregistré"_s},
     {u"SEG_"_s, "EditeurSegmente", u"Quillane4 - Editeur Segmente - Non enregistré"_s},
+    {u"TXT_"_s, "EditeurTXT", u"Quillane4 - Editeur texte avec image - Non enregistré"_s},
 };
 
 } // namespace
