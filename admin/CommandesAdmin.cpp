@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 
 #include <array>
 #include <memory>
@@ -25,12 +26,14 @@ struct Ligne {
     QHash<QString, QString> options; // "--groupe" -> "3B"; an option without value -> ""
     QStringList mots;
     QString erreur;
+    QString dossierOutils; // where quillane4-fiche lies: beside this program
 };
 
 // Options every command takes.
 const QStringList kOptionsAValeur = {QStringLiteral("--programme"), QStringLiteral("--bilans"),
-                                     QStringLiteral("--groupe")};
-const QStringList kOptionsSimples = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--csv")};
+                                     QStringLiteral("--groupe"), QStringLiteral("-o")};
+const QStringList kOptionsSimples = {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--csv"),
+                                     QStringLiteral("--corrige")};
 
 Ligne Decoupe(const QStringList& arguments) {
     Ligne ligne;
@@ -52,6 +55,11 @@ Ligne Decoupe(const QStringList& arguments) {
         }
     }
     return ligne;
+}
+
+int Usage(Console& console, const QString& erreur, const QString& aide) {
+    console.erreurs << QStringLiteral("Erreur : ") << erreur << QStringLiteral("\n\n") << aide;
+    return kSortieUsage;
 }
 
 struct Commande {
@@ -187,7 +195,35 @@ int Comptes(const Ligne& ligne, Console& console) {
     return kSortieReussie;
 }
 
-const std::array<Commande, 4> kCommandes = {{
+// The PDF writer needs Qt Gui: a small program of its own draws the sheets, so that this one keeps
+// to Qt Core and runs where no graphics library is installed.
+int Fiche(const Ligne& ligne, Console& console) {
+    if (!ligne.options.contains(QStringLiteral("-o"))) {
+        return Usage(console, QStringLiteral("il manque « -o FICHIER.pdf »"), QString());
+    }
+    QStringList arguments = {QFileInfo(ligne.mots[1]).absoluteFilePath(), QStringLiteral("-o"),
+                             QFileInfo(ligne.options.value(QStringLiteral("-o"))).absoluteFilePath()};
+    if (ligne.options.contains(QStringLiteral("--corrige"))) {
+        arguments.append(QStringLiteral("--corrige"));
+    }
+    QProcess programme;
+    programme.setProgram(QDir(ligne.dossierOutils).filePath(QStringLiteral("quillane4-fiche")));
+    programme.setArguments(arguments);
+    programme.start();
+    if (!programme.waitForFinished(-1)) {
+        console.erreurs << QStringLiteral("Le programme des fiches n'a pas pu être lancé : ")
+                        << QDir::toNativeSeparators(programme.program()) << u'\n';
+        return kSortieProblemes;
+    }
+    console.sortie << QString::fromUtf8(programme.readAllStandardOutput());
+    console.erreurs << QString::fromUtf8(programme.readAllStandardError());
+    if (programme.exitStatus() != QProcess::NormalExit) {
+        return kSortieProblemes;
+    }
+    return programme.exitCode();
+}
+
+const std::array<Commande, 5> kCommandes = {{
     {"verifie",
      "quillane4-admin verifie COURS\n"
      "Vérifie un cours sans rien écrire : chaque écran se lit selon son type, chaque son, image et\n"
@@ -224,6 +260,15 @@ const std::array<Commande, 4> kCommandes = {{
      {QStringLiteral("--csv")},
      0,
      Comptes},
+    {"fiche",
+     "quillane4-admin fiche ECRAN|MODULE -o FICHIER.pdf [--corrige]\n"
+     "Écrit en PDF (A4) la fiche à imprimer d'un écran (fichier du dossier exo du cours) ou d'un\n"
+     "module (archive MOD_….zip du dossier mod : une fiche par écran, dans l'ordre de la leçon).\n"
+     "Avec --corrige, le corrigé. Le fichier est remplacé s'il existe.\n"
+     "Sortie : 0 fichier écrit, 1 fichier non écrit, 2 ligne de commande erronée.\n",
+     {QStringLiteral("-o"), QStringLiteral("--corrige")},
+     1,
+     Fiche},
 }};
 
 const QString kAideGenerale = QStringLiteral(
@@ -234,18 +279,15 @@ const QString kAideGenerale = QStringLiteral(
     "  reindexe COURS                     refait l'index des modules du cours\n"
     "  exporte bilans|collecteurs FICHIER exporte les bilans ou les collecteurs d'erreurs\n"
     "  comptes                            liste les comptes du dossier des bilans\n"
+    "  fiche ECRAN|MODULE -o FICHIER.pdf  écrit la fiche à imprimer (ou, avec --corrige, le corrigé)\n"
     "« quillane4-admin COMMANDE --help » décrit une commande.\n"
     "Sortie : 0 tout va bien, 1 problèmes trouvés, 2 ligne de commande erronée.\n");
-
-int Usage(Console& console, const QString& erreur, const QString& aide) {
-    console.erreurs << QStringLiteral("Erreur : ") << erreur << QStringLiteral("\n\n") << aide;
-    return kSortieUsage;
-}
 
 } // namespace
 
 int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console) {
-    const Ligne ligne = Decoupe(arguments);
+    Ligne ligne = Decoupe(arguments);
+    ligne.dossierOutils = dossierProgramme;
     if (!ligne.erreur.isEmpty()) {
         return Usage(console, ligne.erreur, kAideGenerale);
     }

@@ -12,6 +12,8 @@ paquets=(
   # The program loads these at its first archive and its first sound: no link of the program names them.
   libzip4 libsdl2-mixer-2.0-0
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+  # The worksheet tests read the PDFs back (pdftotext) and draw their pages (pdftoppm).
+  poppler-utils
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format ccache
 )
