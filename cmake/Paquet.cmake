@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 set(QUILLANE_VERSION_PAQUET "${PROJECT_VERSION}.0" CACHE STRING "Version du paquet Debian")
 
-install(TARGETS quillane4 quillane4-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillane4 quillane4-admin quillane4-fiche RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The model of the shared data folder: settings, cue sounds, help texts and the demonstration course.
 install(DIRECTORY ${QUILLANE_PROGRAMME_DIR}/Ressources ${QUILLANE_PROGRAMME_DIR}/Bases
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quillane4)
