@@ -285,9 +285,10 @@ const QString kAideGenerale = QStringLiteral(
 
 } // namespace
 
-int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console) {
+int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console,
+                 const QString& dossierOutils) {
     Ligne ligne = Decoupe(arguments);
-    ligne.dossierOutils = dossierProgramme;
+    ligne.dossierOutils = dossierOutils.isEmpty() ? dossierProgramme : dossierOutils;
     if (!ligne.erreur.isEmpty()) {
         return Usage(console, ligne.erreur, kAideGenerale);
     }

@@ -13,4 +13,6 @@ inline constexpr int kSortieUsage = 2;
 
 // The arguments after the program's name. The program folder (whose Ressources/param.txt names the
 // results folder) is `dossierProgramme` unless --programme says otherwise.
-int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console);
+// dossierOutils: where the worksheet program lies (beside this one); empty: the program folder.
+int ExecuteAdmin(const QStringList& arguments, const QString& dossierProgramme, Console& console,
+                 const QString& dossierOutils = {});

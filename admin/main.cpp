@@ -14,9 +14,9 @@ int main(int argc, char* argv[]) {
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
     Console console{sortie, erreurs, isatty(fileno(stderr)) != 0};
-    // Installed by the package under /usr, the program's data are in the shared folder.
-    return ExecuteAdmin(
-        arguments,
-        DossierDuProgramme(QCoreApplication::applicationDirPath(), QStringLiteral(QUILLANE_DOSSIER_PARTAGE)),
-        console);
+    // Installed by the package under /usr, the program's data are in the shared folder; the worksheet
+    // program stays beside this one.
+    const QString ici = QCoreApplication::applicationDirPath();
+    return ExecuteAdmin(arguments, DossierDuProgramme(ici, QStringLiteral(QUILLANE_DOSSIER_PARTAGE)), console,
+                        ici);
 }

@@ -810,26 +810,12 @@ void CadreEditeur::Enregistrer() {
     if (!PeutEnregistrer() || !ChampsEnregistrables()) {
         return;
     }
-    if (!nomFichier_.isEmpty()) {
-        const Reponse reponse = DemandeRemplacement(windowTitle());
-        if (reponse == Reponse::Oui) {
-            EcritSous(nomFichier_);
-            return;
-        }
-        if (reponse != Reponse::Non) {
-            return;
-        }
-    }
     QDir().mkpath(DossierExercices());
-    const QString nom = NomNouvelExercice(DossierExercices(), VersQString(type_.prefixe),
-                                          G().Fiche.CodeAuteur, LHorloge().Maintenant());
-    if (nom.isEmpty()) {
-        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
-                              QStringLiteral("Aucun nom de fichier libre n'a été trouvé pour cet "
-                                             "exercice aujourd'hui. Il n'a pas été enregistré."));
-        return;
+    const QString nom = NomDEnregistrement(DossierExercices(), VersQString(type_.prefixe), nomFichier_, true,
+                                           windowTitle(), QStringLiteral("cet exercice"));
+    if (!nom.isEmpty()) {
+        EcritSous(nom);
     }
-    EcritSous(nom);
 }
 
 void CadreEditeur::Tester() {

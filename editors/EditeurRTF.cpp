@@ -240,26 +240,13 @@ void EditeurRTF::Enregistrer() {
     }
     // Only a rich-text document is replaced: saving a text-with-image document opened here over
     // itself would leave its reader nothing it can read.
-    if (!nomFichier_.isEmpty() && TypeDuFichier(nomFichier_) == &type_) {
-        const Reponse reponse = DemandeRemplacement(windowTitle());
-        if (reponse == Reponse::Oui) {
-            EcritSous(nomFichier_);
-            return;
-        }
-        if (reponse != Reponse::Non) {
-            return;
-        }
-    }
     QDir().mkpath(DossierExercices());
-    const QString nom = NomNouvelExercice(DossierExercices(), VersQString(type_.prefixe),
-                                          G().Fiche.CodeAuteur, LHorloge().Maintenant());
-    if (nom.isEmpty()) {
-        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
-                              QStringLiteral("Aucun nom de fichier libre n'a été trouvé pour ce document "
-                                             "aujourd'hui. Il n'a pas été enregistré."));
-        return;
+    const QString nom = NomDEnregistrement(DossierExercices(), VersQString(type_.prefixe), nomFichier_,
+                                           TypeDuFichier(nomFichier_) == &type_, windowTitle(),
+                                           QStringLiteral("ce document"));
+    if (!nom.isEmpty()) {
+        EcritSous(nom);
     }
-    EcritSous(nom);
 }
 
 bool EditeurRTF::EcritSous(const QString& nom) {

@@ -79,6 +79,9 @@ apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$premier" > /dev/null
 [ -f /usr/share/icons/hicolor/48x48/apps/org.quillane.Quillane4.png ] || echec "pas d'icône"
 # The technician's tool finds the shared folder by itself and finds nothing wrong in the course.
 quillane4-admin verifie BAS_DEM_FRANCAIS || echec "quillane4-admin verifie sur le cours de démonstration"
+quillane4-admin fiche "$donnees/Bases/BAS_DEM_FRANCAIS/exo/TRO_DEM_A1.txt" -o /tmp/fiche-paquet.pdf &&
+  [ -s /tmp/fiche-paquet.pdf ] || echec "quillane4-admin fiche"
+rm -f /tmp/fiche-paquet.pdf
 
 echo "== Deux comptes de l'ordinateur, un seul dossier des bilans"
 for compte in eleve-quillane-a eleve-quillane-b; do

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextList>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -163,7 +164,12 @@ TEST_F(CoursDemonstration, DocumentMisEnFormeEnEcranEtEnAide) {
     ASSERT_NE(lecteur, nullptr);
     const QTextDocument* document = lecteur->Vue()->document();
     EXPECT_TRUE(document->toPlainText().startsWith(u"La règle : a ou à ?\n"_s));
-    EXPECT_TRUE(document->toPlainText().contains(u"•\tIl va à l’école"_s));
+    // The examples are a bulleted list, not bullets typed as text.
+    const QTextBlock exemple = document->find(u"Il va à l’école"_s).block();
+    ASSERT_TRUE(exemple.isValid());
+    ASSERT_NE(exemple.textList(), nullptr);
+    EXPECT_EQ(exemple.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_TRUE(exemple.text().startsWith(u"Il va à l’école"_s));
     EXPECT_FALSE(document->toPlainText().contains(u"[TITRE]"_s));
     EXPECT_EQ(document->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(document->firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
