@@ -196,6 +196,9 @@ void EditeurRTF::Vide() {
 }
 
 void EditeurRTF::Nouveau() {
+    if (!AbandonAccepte()) {
+        return;
+    }
     Vide();
     titre_->clear();
     renommer_->clear();
@@ -205,6 +208,9 @@ void EditeurRTF::Nouveau() {
 }
 
 void EditeurRTF::Ouvrir() {
+    if (!AbandonAccepte()) {
+        return;
+    }
     const QString nom = ChoisitTitre(VersQString(type_.prefixe) + QStringLiteral("*.*"));
     if (!nom.isEmpty()) {
         OuvreFichier(nom);
@@ -283,8 +289,12 @@ bool EditeurRTF::TexteChange() const {
            renommer_->text() != renommerEnregistre_;
 }
 
+bool EditeurRTF::AbandonAccepte() {
+    return !TexteChange() || AbandonConfirme(windowTitle(), QStringLiteral("ce document"));
+}
+
 void EditeurRTF::reject() {
-    if (TexteChange() && !AbandonConfirme(windowTitle(), QStringLiteral("ce document"))) {
+    if (!AbandonAccepte()) {
         return;
     }
     nomFichier_.clear();

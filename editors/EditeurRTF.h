@@ -73,6 +73,8 @@ private:
     void MetLegende();
     void MarqueEnregistre();
     bool TexteChange() const;
+    // Unsaved text is given up only when the author says so (Nouveau, Ouvrir, closing).
+    bool AbandonAccepte();
     EtatTexte Etat() const;
     // Bold, italic or underline: on when part of the selection lacks it, off when all of it has it.
     void Bascule(int outil);

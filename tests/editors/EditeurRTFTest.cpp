@@ -266,7 +266,7 @@ TEST_F(EditeurRTFTest, DocumentTexteEtImageOuvertCommeTexte) {
     EXPECT_TRUE(e->NomFichierEdite().startsWith(u"RTF_"_s));
 }
 
-TEST_F(EditeurRTFTest, FermerAvecDuTexteNonEnregistreDemande) {
+TEST_F(EditeurRTFTest, AbandonnerDuTexteNonEnregistreDemande) {
     auto intact = Ouvre();
     intact->close();
     EXPECT_FALSE(intact->isVisible()) << "untouched: closing asks nothing";
@@ -277,6 +277,15 @@ TEST_F(EditeurRTFTest, FermerAvecDuTexteNonEnregistreDemande) {
     e->close();
     EXPECT_TRUE(e->isVisible()) << "Non keeps the window and the text";
     EXPECT_EQ(messages->messages.back().texte, kQuestionFermeture);
+    // Nouveau and Ouvrir ask the same, and Non keeps the text.
+    for (const auto touche : {Qt::Key_N, Qt::Key_O}) {
+        messages->reponses = {Reponse::Non};
+        const auto avantOutil = messages->messages.size();
+        QTest::keyClick(e.get(), touche, Qt::ControlModifier);
+        ASSERT_EQ(messages->messages.size(), avantOutil + 1);
+        EXPECT_EQ(messages->messages.back().texte, kQuestionFermeture);
+        EXPECT_EQ(e->Vue()->toPlainText(), u"Un long travail"_s);
+    }
     Tape(e->Saisie(0), u"Titre"_s);
     QTest::keyClick(e.get(), Qt::Key_S, Qt::ControlModifier);
     const auto avant = messages->messages.size();
