@@ -14,9 +14,9 @@ class QToolButton;
 
 // The rich-text editor: a title, the Renommer switch and a rich-text view under a toolbar of
 // nineteen tools in seven groups, with a context menu whose undo items say the kind of their step.
-// Documents are saved as RTF followed by their [TITRE] and [RENOMMER] lines. It keeps no modified
-// flag for Nouveau or Ouvrir and has no Tester; closing with text changed since the last save asks
-// first, so that an author's work is never lost without a word.
+// Documents are saved as RTF followed by their [TITRE] and [RENOMMER] lines. It has no Tester;
+// Nouveau, Ouvrir and closing with text changed since the last save ask first, so that an author's
+// work is never lost without a word.
 class EditeurRTF : public QDialog {
     Q_OBJECT
 public:
