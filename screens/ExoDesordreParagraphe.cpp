@@ -101,6 +101,7 @@ void ExoDesordreParagraphe::Demarre() {
     colonne_->setGeometry(0, hautColonne, width(), e.Y(Places().yLigneBasse) - hautColonne);
     for (int i = 0; i < n; ++i) {
         auto* slot = new ElementActivable(i, contenu_);
+        slot->Genre(GenreElement::Paragraphe);
         slot->setObjectName(QStringLiteral("SaisieParagraphe%1").arg(i));
         slot->setFont(PoliceDuTexte());
         slot->setWordWrap(true);
