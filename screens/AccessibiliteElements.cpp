@@ -1,5 +1,6 @@
 #include "screens/AccessibiliteElements.h"
 
+#include "core/EtiquetteCliquable.h"
 #include "regles/AnnonceElement.h"
 #include "screens/ElementActivable.h"
 #include "screens/ZoneElements.h"
@@ -7,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -149,6 +151,7 @@ public:
         const int i = Zone()->ElementEn(Zone()->mapFromGlobal(QPoint(x, y)));
         return i >= 0 ? child(i) : nullptr;
     }
+    bool Connait(int index) const { return enfants_.contains(index); }
     QAccessibleInterface* focusChild() const override {
         return Zone()->hasFocus() && Zone()->Nombre() > 0 ? child(Zone()->Courant()) : nullptr;
     }
@@ -166,32 +169,36 @@ private:
     mutable QHash<int, QAccessible::Id> enfants_;
 };
 
-// A label the pupil acts on: its kind's role, its name said with its state, the press action.
-class InterfaceElementActivable : public QAccessibleWidget {
+// A label that acts (a player's answer, label or box; a caption used as a button): its kind's role,
+// its name said with its state, the press action.
+class InterfaceLibelleActif : public QAccessibleWidget {
 public:
-    explicit InterfaceElementActivable(ElementActivable* element)
-        : QAccessibleWidget(element, RoleQt(element->Genre())) {}
+    explicit InterfaceLibelleActif(QLabel* libelle) : QAccessibleWidget(libelle, QAccessible::Button) {}
     QString text(QAccessible::Text quoi) const override {
         if (quoi == QAccessible::Name) {
-            return PhraseAnnonce(Element()->Annonce());
+            return PhraseAnnonce(Annonce());
         }
         // The state is in the name, said once.
-        return quoi == QAccessible::Description ? QString() : QAccessibleWidget::text(quoi);
+        return quoi == QAccessible::Description && Element() ? QString() : QAccessibleWidget::text(quoi);
     }
-    QAccessible::Role role() const override { return RoleQt(Element()->Genre()); }
+    QAccessible::Role role() const override { return RoleQt(Annonce().genre); }
     QAccessible::State state() const override {
         QAccessible::State etat = QAccessibleWidget::state();
-        MarqueSelection(etat, Element()->Genre(), Element()->EstSelectionne());
+        if (Element()) {
+            MarqueSelection(etat, Element()->Genre(), Element()->EstSelectionne());
+        }
         return etat;
     }
     QStringList actionNames() const override {
-        return ActionsDuGenre(Element()->Genre()) + QAccessibleWidget::actionNames();
+        return ActionsDuGenre(Annonce().genre) + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override {
-        if (action == pressAction() || action == toggleAction()) {
-            Element()->Active();
-        } else {
+        if (action != pressAction() && action != toggleAction()) {
             QAccessibleWidget::doAction(action);
+        } else if (Element()) {
+            Element()->Active();
+        } else if (auto* bouton = qobject_cast<EtiquetteCliquable*>(widget())) {
+            Q_EMIT bouton->clique();
         }
     }
     QStringList keyBindingsForAction(const QString& action) const override {
@@ -200,7 +207,22 @@ public:
     }
 
 private:
-    ElementActivable* Element() const { return static_cast<ElementActivable*>(widget()); }
+    ElementActivable* Element() const { return qobject_cast<ElementActivable*>(widget()); }
+    AnnonceElement Annonce() const {
+        if (Element()) {
+            return Element()->Annonce();
+        }
+        const auto* libelle = static_cast<const QLabel*>(widget());
+        AnnonceElement annonce;
+        annonce.texte = libelle->accessibleName();
+        if (annonce.texte.isEmpty()) {
+            // A caption may underline its shortcut's letter.
+            annonce.texte = Qt::mightBeRichText(libelle->text())
+                                ? QTextDocumentFragment::fromHtml(libelle->text()).toPlainText()
+                                : libelle->text();
+        }
+        return annonce;
+    }
 };
 
 } // namespace
@@ -209,8 +231,8 @@ QAccessibleInterface* InterfaceAccessibleElements(const QString& /*classe*/, QOb
     if (auto* zone = qobject_cast<ZoneElements*>(objet)) {
         return new InterfaceZone(zone);
     }
-    if (auto* element = qobject_cast<ElementActivable*>(objet)) {
-        return new InterfaceElementActivable(element);
+    if (qobject_cast<ElementActivable*>(objet) || qobject_cast<EtiquetteCliquable*>(objet)) {
+        return new InterfaceLibelleActif(static_cast<QLabel*>(objet));
     }
     return nullptr;
 }
@@ -218,4 +240,27 @@ QAccessibleInterface* InterfaceAccessibleElements(const QString& /*classe*/, QOb
 void InstalleAccessibiliteElements() {
     QAccessible::removeFactory(&InterfaceAccessibleElements);
     QAccessible::installFactory(&InterfaceAccessibleElements);
+}
+
+void SignaleChangement(ZoneElements& zone, int element, const QAccessible::State& change, bool nom) {
+    auto* interface = dynamic_cast<InterfaceZone*>(QAccessible::queryAccessibleInterface(&zone));
+    if (!interface || !interface->Connait(element)) {
+        return;
+    }
+    if (change.selected || change.checked || change.invisible || change.disabled) {
+        QAccessibleStateChangeEvent evenement(&zone, change);
+        evenement.setChild(element);
+        QAccessible::updateAccessibility(&evenement);
+    }
+    if (nom) {
+        QAccessibleEvent evenement(&zone, QAccessible::NameChanged);
+        evenement.setChild(element);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+void SignaleFocus(ZoneElements& zone, int element) {
+    QAccessibleEvent evenement(&zone, QAccessible::Focus);
+    evenement.setChild(element);
+    QAccessible::updateAccessibility(&evenement);
 }

@@ -67,15 +67,22 @@ void ElementActivable::Selectionne(bool selectionne) {
         return;
     }
     selectionne_ = selectionne;
-    if (QAccessible::isActive()) {
-        QAccessible::State change;
-        change.selected = true;
-        change.checked = true;
-        QAccessibleStateChangeEvent etat(this, change);
-        QAccessible::updateAccessibility(&etat);
-        QAccessibleEvent nom(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nom);
+    QAccessible::State change;
+    change.selected = true;
+    change.checked = true;
+    QAccessibleStateChangeEvent etat(this, change);
+    QAccessible::updateAccessibility(&etat);
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+}
+
+void ElementActivable::Decrit(const QString& etat) {
+    if (etat == accessibleDescription()) {
+        return;
     }
+    setAccessibleDescription(etat);
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
 }
 
 AnnonceElement ElementActivable::Annonce() const {

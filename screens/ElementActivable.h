@@ -26,6 +26,8 @@ public:
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
     void Genre(GenreElement genre) { genre_ = genre; }
     GenreElement Genre() const { return genre_; }
+    // Its state in words, kept as its accessible description and said in its name.
+    void Decrit(const QString& etat);
     // Selected (a chosen label, a ticked answer): said to assistive technology, with an event.
     void Selectionne(bool selectionne);
     bool EstSelectionne() const { return selectionne_; }

@@ -136,7 +136,7 @@ void ExoDesordreParagraphe::Affiche() {
         slot.setText(partie_->Texte(i));
         slot.Colore(Couleur(etat), Qt::white);
         slot.setAccessibleName(partie_->Texte(i));
-        slot.setAccessibleDescription(Description(etat, i));
+        slot.Decrit(Description(etat, i));
         const bool actif =
             etat == EtatCase::Ouverte || (etat == EtatCase::Posee && !exercice_.autocorrection);
         slot.setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -141,7 +141,7 @@ void ExoQCM::AfficheReponse(int i) {
     const Apparence apparence = ApparenceDe(r.etat);
     reponse.Colore(apparence.couleur, QColor(), apparence.barree);
     reponse.setAccessibleName(r.texte);
-    reponse.setAccessibleDescription(QString::fromUtf8(apparence.etat));
+    reponse.Decrit(QString::fromUtf8(apparence.etat));
     reponse.Selectionne(r.etat == EtatReponse::Choisie);
     if (r.Jugee()) {
         commentaires_[i]->setText(r.commentaire);

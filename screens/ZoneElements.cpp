@@ -1,6 +1,7 @@
 #include "screens/ZoneElements.h"
 
 #include "core/Controles.h"
+#include "screens/AccessibiliteElements.h"
 #include "screens/ElementActivable.h"
 
 #include <QAccessible>
@@ -121,18 +122,7 @@ void ZoneElements::Montre(int i, const ApparenceElement& apparence, const QStrin
     if (i == courant_) {
         MetAJourAccessible();
     }
-    if (QAccessible::isActive()) {
-        if (change.selected || change.invisible || change.disabled) {
-            QAccessibleStateChangeEvent evenement(this, change);
-            evenement.setChild(i);
-            QAccessible::updateAccessibility(&evenement);
-        }
-        if (nomChange) {
-            QAccessibleEvent evenement(this, QAccessible::NameChanged);
-            evenement.setChild(i);
-            QAccessible::updateAccessibility(&evenement);
-        }
-    }
+    SignaleChangement(*this, i, change, nomChange);
     update(Rect(i));
 }
 
@@ -290,10 +280,8 @@ void ZoneElements::DevientCourant(int i) {
 }
 
 void ZoneElements::AnnonceFocus() {
-    if (QAccessible::isActive() && courant_ < Nombre()) {
-        QAccessibleEvent evenement(this, QAccessible::Focus);
-        evenement.setChild(courant_);
-        QAccessible::updateAccessibility(&evenement);
+    if (courant_ < Nombre()) {
+        SignaleFocus(*this, courant_);
     }
 }
 
