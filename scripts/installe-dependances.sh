@@ -16,6 +16,8 @@ paquets=(
   poppler-utils
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format ccache
+  # The screen-reader check: the accessibility bus, its Python library, a display and the keyboard.
+  at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool
 )
 paquets+=("$@")
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$racine/build-tests"
-"$racine/scripts/installe-dependances.sh" at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool
+"$racine/scripts/installe-dependances.sh"
 if [ ! -x "$construction/programme/quillane4" ]; then
   cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_WERROR=ON \
     -DQUILLANE_TESTS=ON -DQUILLANE_BENCH=ON > /dev/null
