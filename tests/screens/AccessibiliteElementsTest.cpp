@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The elements the pupil acts on, as assistive technology sees them: a drawing zone's children, or
-// the widgets of a class that show.
+// the widgets of a class that show, in reading order.
 QList<QAccessibleInterface*> Elements(QWidget& ecran, const char* classe) {
     QList<QAccessibleInterface*> elements;
     if (auto* zone = ecran.findChild<ZoneElements*>()) {
@@ -24,10 +24,20 @@ QList<QAccessibleInterface*> Elements(QWidget& ecran, const char* classe) {
         }
         return elements;
     }
+    QList<QWidget*> widgets;
     for (QWidget* w : ecran.findChildren<QWidget*>()) {
         if (w->inherits(classe) && w->isVisible()) {
-            elements.append(QAccessible::queryAccessibleInterface(w));
+            widgets.append(w);
         }
+    }
+    // In reading order: a raised label comes last among its parent's children.
+    const auto place = [&ecran](const QWidget* w) {
+        const QPoint p = w->mapTo(&ecran, QPoint());
+        return std::pair(p.y(), p.x());
+    };
+    std::sort(widgets.begin(), widgets.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (QWidget* w : widgets) {
+        elements.append(QAccessible::queryAccessibleInterface(w));
     }
     return elements;
 }
