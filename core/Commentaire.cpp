@@ -47,6 +47,7 @@ Commentaire::Commentaire(QWidget* parent)
     suite_->AjusteATexte();
     texte_->setFont(police);
     texte_->setReadOnly(true);
+    texte_->setAccessibleName(QStringLiteral("Commentaire")); // what a screen reader says before the text
     texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette violet = texte_->palette();
     violet.setColor(QPalette::Text, QColor(0x80, 0x00, 0x80));

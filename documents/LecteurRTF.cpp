@@ -32,6 +32,8 @@ LecteurRTF::LecteurRTF(const OuvertureEcran& document, QWidget* parent)
     vue_->setFrameShape(QFrame::NoFrame);
     vue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vue_->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Tab goes on to "Suite", as in every window, instead of typing a tab into the text.
+    vue_->setTabChangesFocus(true);
     vue_->installEventFilter(this);
 
     auto* survol = new GroupeSurvol(*this);

@@ -309,6 +309,14 @@ void EcranExercice::FinEtape(IssueVerification issue) {
     MontreBouton(RoleBouton::Verifier, false);
     Icones_Actives(false);
     MontreBouton(RoleBouton::Suite, true);
+    FocusSurSuite();
+}
+
+void EcranExercice::FocusSurSuite() {
+    // The elements take no more input: the keyboard, and a screen reader, go on from "Suite".
+    if (EtiquetteCliquable* suite = BtnDuRole(RoleBouton::Suite); suite && !suite->isHidden()) {
+        suite->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void EcranExercice::Suite() {
@@ -404,6 +412,7 @@ void EcranExercice::FinEcran(IssueVerification issue) {
         EcritCollecteur(suivi_.traceErreurs);
     }
     MontreBouton(RoleBouton::Suite, true);
+    FocusSurSuite();
 }
 
 void EcranExercice::JoueCue(const QString& cue, bool attendre) const {

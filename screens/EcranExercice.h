@@ -175,6 +175,7 @@ private:
     void Verification(bool passer);
     void FinEcran(IssueVerification issue);
     void FinEtape(IssueVerification issue);
+    void FocusSurSuite();
     void Suite();
     void Abandonne();
     void Aide();

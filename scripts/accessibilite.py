@@ -1,22 +1,65 @@
 #!/usr/bin/python3
 """Reads what a screen reader receives from the running program, over AT-SPI, while the keyboard
-drives it (xdotool): at each step, every object of the active window that shows and that the
-keyboard can reach or act on must have a role and a name; the focused object is printed. Prints
-what it found per window; stops at the first unnamed object. Run by verifie-accessibilite.sh."""
+drives it (xdotool) as a pupil and then an author would: every lesson of the demonstration course,
+screen by screen, then the author's windows. At each step every object of the active window that
+shows and that the keyboard can reach or act on must have a role and a name; after each key the
+focused object must be the one the focus event announced; acting on an element must change what is
+read of it. Prints what it found per window; stops at the first fault. Run by
+verifie-accessibilite.sh."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-ATTENTE = 0.8  # seconds for the program to answer a key
 ROLES_SANS_NOM = {pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SCROLL_PANE,
                   pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_SEPARATOR}
+NOM_APPLI = "Quillane4"
+debut = time.monotonic()
+bilan = {"fenêtres": set(), "vérifications": 0, "objets": 0, "événements": 0}
 
 
 def echec(message):
     print(f"ÉCHEC : {message}", file=sys.stderr)
     sys.exit(1)
+
+
+class Ecoute:
+    """The events a screen reader hears: focus, state and name changes."""
+
+    def __init__(self):
+        self.recus = []
+        for genre in ("focus:", "object:state-changed", "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(self.recoit, genre)
+
+    def recoit(self, evenement):
+        source = evenement.source
+        try:
+            dit = f"{source.getRoleName()} « {source.name} »" if source is not None else "?"
+        except Exception:  # the object may be gone already
+            dit = "?"
+        self.recus.append((evenement.type, evenement.detail1, source, dit))
+
+    def pompe(self, duree=0.15):
+        contexte = GLib.MainContext.default()
+        fin = time.monotonic() + duree
+        while True:
+            while contexte.iteration(False):
+                pass
+            pyatspi.Registry.pumpQueuedEvents()
+            if time.monotonic() >= fin:
+                break
+            time.sleep(0.02)
+
+    def prend(self):
+        self.pompe()
+        recus, self.recus = self.recus, []
+        bilan["événements"] += len(recus)
+        return recus
+
+
+ecoute = None
 
 
 def application(delai=30.0):
@@ -25,13 +68,14 @@ def application(delai=30.0):
         bureau = pyatspi.Registry.getDesktop(0)
         for i in range(bureau.childCount):
             appli = bureau.getChildAtIndex(i)
-            if appli is not None and appli.name == "Quillane4" and appli.childCount > 0:
+            if appli is not None and appli.name == NOM_APPLI and appli.childCount > 0:
                 return appli
-        time.sleep(0.5)
+        time.sleep(0.3)
     echec("le programme n'est pas apparu sur le bus d'accessibilité")
 
 
-def fenetre_active(appli):
+def fenetre_active():
+    appli = application()
     fenetres = [appli.getChildAtIndex(i) for i in range(appli.childCount)]
     for f in fenetres:
         if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE):
@@ -61,73 +105,324 @@ def parcourt(objet, chemin, trouves, profondeur=0):
         parcourt(objet.getChildAtIndex(i), ici, trouves, profondeur + 1)
 
 
-def verifie(etape):
-    appli = application()
-    fenetre = fenetre_active(appli)
-    if fenetre is None:
-        echec(f"{etape} : aucune fenêtre")
-    trouves = []
-    parcourt(fenetre, "", trouves)
-    agissants = 0
-    focus = None
-    for objet, chemin in trouves:
-        etat = objet.getState()
-        if etat.contains(pyatspi.STATE_FOCUSED):
-            focus = objet
-        agit = etat.contains(pyatspi.STATE_FOCUSABLE) or any(a != "SetFocus" for a in actions(objet))
-        if not agit or objet.getRole() in ROLES_SANS_NOM:
-            continue
-        agissants += 1
-        if objet.getRole() in (pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID):
-            echec(f"{etape} : « {fenetre.name} » {chemin} n'a pas de rôle")
-        if not (objet.name or "").strip():
-            echec(f"{etape} : « {fenetre.name} » {chemin} n'a pas de nom")
-    dit = f"{focus.getRoleName()} « {focus.name} »" if focus else "aucun"
-    print(f"[{etape}] {fenetre.getRoleName()} « {fenetre.name} » : {len(trouves)} objets, "
-          f"{agissants} nommés qu'on atteint ou actionne ; focus : {dit}")
-    return focus
+def lit(objet):
+    """What a screen reader says of an object: its role, name and states."""
+    etats = objet.getState()
+    marques = [pyatspi.stateToString(s) for s in (pyatspi.STATE_SELECTED, pyatspi.STATE_CHECKED,
+                                                  pyatspi.STATE_FOCUSED, pyatspi.STATE_ENABLED)
+               if etats.contains(s)]
+    return f"{objet.getRoleName()} « {objet.name} » [{', '.join(marques)}]"
 
 
-def touches(*noms):
-    for nom in noms:
-        subprocess.run(["xdotool", "key", nom], check=True)
-        time.sleep(ATTENTE)
+class Vue:
+    """One reading of the active window: its objects, the actionable ones checked, the focus."""
+
+    def __init__(self, etape, muet=False):
+        self.fenetre = fenetre_active()
+        if self.fenetre is None:
+            echec(f"{etape} : aucune fenêtre")
+        self.titre = self.fenetre.name
+        trouves = []
+        parcourt(self.fenetre, "", trouves)
+        self.objets = trouves
+        self.focus = None
+        self.boutons = {}
+        agissants = 0
+        for objet, chemin in trouves:
+            etat = objet.getState()
+            if etat.contains(pyatspi.STATE_FOCUSED) and objet.getRole() not in ROLES_SANS_NOM:
+                self.focus = objet
+            agit = etat.contains(pyatspi.STATE_FOCUSABLE) or any(a != "SetFocus" for a in actions(objet))
+            if objet.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                self.boutons[objet.name] = objet
+            if not agit or objet.getRole() in ROLES_SANS_NOM:
+                continue
+            agissants += 1
+            if objet.getRole() in (pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID):
+                echec(f"{etape} : « {self.titre} » {chemin} n'a pas de rôle")
+            if not (objet.name or "").strip():
+                echec(f"{etape} : « {self.titre} » {chemin} n'a pas de nom")
+        bilan["fenêtres"].add(f"{self.fenetre.getRoleName()} « {self.titre} »")
+        bilan["vérifications"] += 1
+        bilan["objets"] += len(trouves)
+        self.agissants = agissants
+        if not muet:
+            dit = lit(self.focus) if self.focus else "aucun"
+            print(f"[{etape}] {self.fenetre.getRoleName()} « {self.titre} » : {len(trouves)} objets, "
+                  f"{agissants} qu'on atteint ou actionne, tous nommés ; focus : {dit}")
+
+    def texte(self):
+        """The labels and texts, as a screen reader reads a message box or a document."""
+        morceaux = []
+        for objet, _ in self.objets:
+            if objet.getRole() == pyatspi.ROLE_LABEL and objet.name:
+                morceaux.append(objet.name)
+            elif objet.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_TEXT):
+                try:
+                    texte = objet.queryText()
+                    morceaux.append(texte.getText(0, min(texte.characterCount, 400)))
+                except NotImplementedError:
+                    pass
+        return " / ".join(m for m in morceaux if m.strip())
+
+    def etats(self):
+        return {o: lit(o) for o, _ in self.objets}
+
+
+def touche(nom, attente=0.25):
+    subprocess.run(["xdotool", "key", nom], check=True)
+    time.sleep(attente)
+
+
+def tape(texte):
+    subprocess.run(["xdotool", "type", "--delay", "40", texte], check=True)
+    time.sleep(0.3)
+
+
+def attend_fenetre(avant, delai=6.0):
+    """Waits until the active window is another one than avant."""
+    fin = time.monotonic() + delai
+    while time.monotonic() < fin:
+        f = fenetre_active()
+        if f is not None and f != avant:
+            time.sleep(0.3)
+            return f
+        time.sleep(0.15)
+    return fenetre_active()
 
 
 def donne_le_focus():
     # No window manager: the window the keyboard goes to is given the focus, as a person clicks it.
-    fenetres = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Quillane4"],
+    fenetres = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", NOM_APPLI],
                               capture_output=True, text=True).stdout.split()
     if fenetres:
         subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[-1]], check=False)
         time.sleep(0.3)
 
 
-def main():
-    application()
-    time.sleep(2)
-    verifie("démarrage")
-    touches("Escape")  # the first start asks about the on-screen keyboard: no
+def dans(objet, fenetre):
+    for _ in range(30):
+        if objet is None:
+            return False
+        if objet == fenetre:
+            return True
+        objet = objet.parent
+    return False
+
+
+def focus_annonce(etape, cle, attendu=None):
+    """Presses cle, then checks over AT-SPI that the object focused now is the one the focus event
+    announced (what Orca says), that it is named and, when asked, that its name says attendu."""
+    ecoute.prend()
+    touche(cle)
+    recus = ecoute.prend()
+    annonces = [r for r in recus if r[0] == "object:state-changed:focused" and r[1] == 1]
+    fenetre = fenetre_active()
+    focus = annonces[-1][2] if annonces else None
+    if focus is None or not focus.getState().contains(pyatspi.STATE_FOCUSED) or not dans(focus, fenetre):
+        vue = Vue(etape, muet=True)
+        if vue.focus is None:
+            echec(f"{etape} : après {cle}, rien n'a le focus dans « {vue.titre} »")
+        if annonces:
+            echec(f"{etape} : après {cle}, le focus est sur {lit(vue.focus)} mais {annonces[-1][3]} "
+                  "a été annoncé")
+        focus = vue.focus
+    if not (focus.name or "").strip():
+        echec(f"{etape} : après {cle}, {lit(focus)} n'a pas de nom")
+    if attendu and focus.getRole() in ROLES_ELEMENT and not any(mot in focus.name for mot in attendu):
+        echec(f"{etape} : après {cle}, {lit(focus)} ne dit pas ce qu'il est ({' / '.join(attendu)})")
+    print(f"    {cle} → {lit(focus)} ({'annoncé' if annonces else 'déjà là'})")
+    return focus
+
+
+def va_a(etape, nom, pas_max=12):
+    """Tabs to the control named nom, as a pupil goes from choice to choice."""
+    vue = Vue(etape, muet=True)
+    if vue.focus is not None and vue.focus.name == nom:
+        return
+    for _ in range(pas_max):
+        if focus_annonce(etape, "Tab").name == nom:
+            return
+    echec(f"{etape} : la tabulation n'atteint pas « {nom} »")
+
+
+def choisit(etape, nom):
+    Vue(etape)
+    va_a(etape, nom)
+    avant = fenetre_active()
+    touche("Return", 0.6)
+    return avant
+
+
+def saisit(etape, texte, suite):
+    vue = Vue(etape)
+    if vue.focus is None or vue.focus.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT,
+                                                         pyatspi.ROLE_ENTRY):
+        echec(f"{etape} : le focus n'est pas dans le champ ({lit(vue.focus) if vue.focus else 'aucun'})")
+    tape(texte)
+    choisit(etape, suite)
+
+
+# Words a screen reader says of a player's elements: their kind.
+GENRES = ("trou", "étiquette", "réponse", "mot", "élément", "paragraphe", "place", "lettre", "Lettre",
+          "série", "case", "phrase", "Phrase", "texte", "Texte")
+ROLES_ELEMENT = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_CHECK_BOX}
+JOUEUR = {"Commencer", "Vérifier", "Abandonner", "Passer"}
+BOUTONS_ECRAN = {"Commencer", "Vérifier", "Suite", "Abandonner", "Passer", "Recommencer", "Répéter", "Aide"}
+
+
+def agit_sur_un_element(etape):
+    """Space on the focused element: what is read of the window must change, and the change be
+    announced."""
+    avant = Vue(etape, muet=True)
+    if avant.focus is None or avant.focus.name in BOUTONS_ECRAN:
+        return
+    lu_avant = avant.etats()
+    ecoute.prend()
+    touche("space", 0.5)
+    recus = ecoute.prend()
+    apres = Vue(etape, muet=True)
+    lu_apres = apres.etats()
+    changes = [f"{lu_avant[o]} → {lu}" for o, lu in lu_apres.items() if o in lu_avant and lu_avant[o] != lu]
+    changes += [f"nouveau : {lu}" for o, lu in lu_apres.items() if o not in lu_avant][:2]
+    if not changes:
+        echec(f"{etape} : Espace sur {lit(avant.focus)} ne change rien de ce qu'on lit")
+    entendus = [f"{r[0].split(':')[-1]}={r[1]} {r[3]}" for r in recus if r[0] != "focus:"]
+    print(f"    Espace : {changes[0]}" + (f" (+{len(changes) - 1})" if len(changes) > 1 else ""))
+    print(f"    annoncé : {entendus[0] if entendus else 'rien'}" +
+          (f" (+{len(entendus) - 1})" if len(entendus) > 1 else ""))
+    if not entendus:
+        echec(f"{etape} : le changement de {lit(avant.focus)} n'est pas annoncé")
+
+
+def ferme(etape, vue):
+    """A window that only shows something (a message box, a comment, a document, the results
+    record): its text is read, then it is closed as a pupil does, by Suite or its default button."""
+    texte = " ".join(vue.texte().split())
+    if not texte:
+        echec(f"{etape} : « {vue.titre} » n'a pas de texte lisible")
+    print(f"    {vue.titre} : {texte[:200]}")
+    avant = vue.fenetre
+    for _ in range(4):
+        if vue.boutons:
+            break
+        time.sleep(0.6)  # a document shows Suite after a moment
+        vue = Vue(etape, muet=True)
+    if "Suite" in vue.boutons and (vue.focus is None or vue.focus.name != "Suite"):
+        va_a(etape, "Suite")
+    touche("Return", 0.3)  # Suite, or the default button of a message box
+    attend_fenetre(avant)
+
+
+def joue_ecran(etape, principale):
+    """One screen: checked as it opens, its elements reached and one acted on, then left as a pupil
+    does (Commencer, Passer, Suite...). Returns once another window is active."""
+    vue = Vue(etape)
+    ecran = vue.fenetre
+    if "Commencer" in vue.boutons:
+        touche("alt+c", 0.8)
+        vue = Vue(f"{etape}, commencé")
+    if vue.focus is not None and vue.focus.name not in BOUTONS_ECRAN and JOUEUR & set(vue.boutons):
+        for cle in ("Tab", "shift+Tab"):
+            focus_annonce(etape, cle, GENRES)
+        if vue.focus.getRole() in ROLES_ELEMENT:
+            focus_annonce(etape, "Right", GENRES)
+        agit_sur_un_element(etape)
+    for _ in range(40):
+        actuelle = fenetre_active()
+        if actuelle == principale:
+            return
+        vue = Vue(etape, muet=True)
+        if not JOUEUR & set(vue.boutons):
+            # A message, a comment, a document or the results record: read, then closed.
+            if actuelle != ecran:
+                vue = Vue(f"{etape}, {actuelle.name}")
+            ferme(etape, vue)
+            if actuelle != ecran:
+                continue
+            return
+        if actuelle != ecran:
+            return
+        if "Suite" in vue.boutons:
+            touche("alt+s", 0.6)
+        elif "Passer" in vue.boutons:
+            touche("alt+p", 0.6)
+        elif "Commencer" in vue.boutons:
+            touche("alt+c", 0.6)
+        else:
+            time.sleep(0.4)  # a check plays its sounds before Suite shows
+    echec(f"{etape} : on ne sort pas de « {ecran.name} »")
+
+
+def joue_lecon(numero, principale):
+    etape = f"leçon {numero}"
+    vue = Vue(f"{etape}, choix")
+    focus = vue.focus
+    for _ in range(8):
+        if focus is not None and focus.getRole() == pyatspi.ROLE_LIST_ITEM:
+            break
+        focus = focus_annonce(etape, "Tab")
+    else:
+        echec(f"{etape} : la tabulation n'atteint pas la liste des leçons")
+    if numero == 1:
+        focus_annonce(etape, "Home", ("Leçon 1 ",))
+    else:
+        focus_annonce(etape, "Down", (f"Leçon {numero} ",))
+    touche("space")
+    touche("Return", 0.8)
+    ecran = 0
+    while True:
+        fenetre = attend_fenetre(principale, 8.0)
+        if fenetre == principale:
+            break
+        ecran += 1
+        joue_ecran(f"{etape}, écran {ecran}", principale)
+        time.sleep(0.3)
     donne_le_focus()
-    verifie("accueil")
-    # Tab goes round the window: every stop named, the focused object reached.
-    for pas in range(8):
-        touches("Tab")
-        focus = verifie(f"accueil, tabulation {pas + 1}")
-        if focus is None:
-            echec("la tabulation n'atteint rien dans l'accueil")
-    # "Je veux tester librement": the course and its lessons, chosen by the keyboard.
-    while (verifie("accueil").name or "") != "Je veux tester librement":
-        touches("Tab")
-    touches("Return")
-    for pas in range(6):
-        verifie(f"choix de la leçon, pas {pas + 1}")
-        touches("Tab")
-    touches("Down", "Return")
-    for pas in range(6):
-        verifie(f"leçon, pas {pas + 1}")
-        touches("Tab")
-    print("Accessibilité vérifiée.")
+    return ecran
+
+
+def inscrit(etape, identifiant):
+    choisit(etape, "Je veux m'inscrire")
+    saisit(f"{etape}, identifiant", identifiant, "J'ai créé mon identifiant")
+    choisit(f"{etape}, mot de passe", "Je n'ai pas besoin de mot de passe")
+
+
+def eleve():
+    principale = fenetre_active()
+    inscrit("inscription de l'élève", "eleve1")
+    choisit("rôle", "Je suis un élève")
+    choisit("choix du cours", "J'accède aux leçons du cours sélectionné")
+    ecrans = 0
+    for numero in range(1, 14):
+        ecrans += joue_lecon(numero, principale)
+    print(f"{ecrans} écrans joués dans 13 leçons.")
+    choisit("fin des leçons", "Déconnexion")
+
+
+def main():
+    global ecoute
+    if len(sys.argv) > 2:  # a profile of the walk, to see where its time goes
+        import cProfile
+        cProfile.run("main_()", sort="cumulative")
+        return
+    main_()
+
+
+def main_():
+    global ecoute
+    application()
+    ecoute = Ecoute()
+    time.sleep(2)
+    Vue("démarrage")
+    touche("Escape")  # the first start asks about the on-screen keyboard: no
+    donne_le_focus()
+    Vue("accueil")
+    eleve()
+    duree = time.monotonic() - debut
+    print(f"Accessibilité vérifiée : {len(bilan['fenêtres'])} fenêtres différentes, "
+          f"{bilan['vérifications']} lectures de l'arbre, {bilan['objets']} objets lus, "
+          f"{bilan['événements']} événements reçus, en {duree:.0f} s.")
 
 
 if __name__ == "__main__":

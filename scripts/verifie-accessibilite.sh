@@ -19,6 +19,7 @@ travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
 cp -a "$construction/programme" "$travail/programme"
 mkdir -p "$travail/tmp" "$travail/home"
+chmod 700 "$travail/tmp"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

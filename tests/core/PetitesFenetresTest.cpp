@@ -148,6 +148,7 @@ TEST_F(PetitesFenetres, CommentaireSurTroisLignes) {
     EXPECT_EQ(fenetre.AfficheTexte()->document()->blockCount(), 3);
     EXPECT_EQ(fenetre.AfficheTexte()->toPlainText(), u"Première\ndeuxième\ntroisième"_s);
     EXPECT_TRUE(fenetre.AfficheTexte()->isReadOnly());
+    EXPECT_EQ(fenetre.AfficheTexte()->accessibleName(), u"Commentaire"_s);
     fenetre.show();
     QTest::mouseClick(fenetre.BtnSuite(), Qt::LeftButton);
     EXPECT_FALSE(fenetre.isVisible());

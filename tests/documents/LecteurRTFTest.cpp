@@ -131,6 +131,9 @@ TEST_F(LecteurRTFTest, SuiteCacheUnInstantEntreeFermeAussitot) {
     QTest::mouseClick(lecteur.get(), Qt::LeftButton, {}, suite->geometry().center());
     EXPECT_TRUE(lecteur->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!suite->isHidden(), 5000);
+    // Tab leaves the text for "Suite": the keyboard (and a screen reader) finds it.
+    QTest::keyClick(lecteur->Vue(), Qt::Key_Tab);
+    EXPECT_EQ(lecteur->focusWidget(), suite);
     QTest::mouseClick(suite, Qt::LeftButton);
     EXPECT_FALSE(lecteur->isVisible());
     EXPECT_EQ(lecteur->result(), QDialog::Accepted);

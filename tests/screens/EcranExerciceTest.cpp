@@ -159,6 +159,13 @@ TEST_F(EcranExerciceTest, AideCompteeMemeSansDocument) {
     EXPECT_EQ(G().Bilan.Passes, 1);
 }
 
+TEST_F(EcranExerciceTest, QuandLEcranFinitLeFocusVaASuite) {
+    auto ecran = Ouvre(u"[EXERCICE]oui"_s);
+    QTest::mouseClick(ecran->Btn(4), Qt::LeftButton); // Passer, Oui
+    ASSERT_FALSE(ecran->Btn(2)->isHidden());
+    EXPECT_EQ(ecran->focusWidget(), ecran->Btn(2));
+}
+
 TEST_F(EcranExerciceTest, AideOuvreLeDocumentParLaTableDesGenres) {
     QStringList ouverts;
     EnregistreLecteur(u"TXT_", [&](const TypeEcran& type, const OuvertureEcran& ouverture, QWidget* parent) {
