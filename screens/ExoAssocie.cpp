@@ -203,6 +203,8 @@ void ExoAssocie::Affiche() {
     item_->setText(partie_->ACourant() ? Riche(partie_->Courant()) : QString());
     item_->setAccessibleName(partie_->ACourant() ? SansMarques(partie_->Courant()) : QString());
     item_->setAccessibleDescription(partie_->ACourant() ? QStringLiteral("élément à placer") : QString());
+    // With no element left to place, the empty label is no stop for the keyboard nor a screen reader.
+    item_->setFocusPolicy(partie_->ACourant() ? Qt::TabFocus : Qt::NoFocus);
     const QColor texte = reussi_ ? kVert : kViolet;
     const QColor fond = apercu_ ? kJaune : QColor(Qt::white);
     for (int s = 0; s < partie_->NombreSeries(); ++s) {
@@ -302,4 +304,6 @@ IssueVerification ExoAssocie::Verifie(bool passer) {
 
 void ExoAssocie::CacheElementsMobiles() {
     item_->clear();
+    item_->setAccessibleName(QString());
+    item_->setFocusPolicy(Qt::NoFocus);
 }

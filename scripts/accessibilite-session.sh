@@ -17,7 +17,7 @@ trap arrete EXIT
 sleep 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$programme" > "$TMPDIR/programme.log" 2>&1 &
 quillane=$!
-if ! /usr/bin/python3 "$(dirname "$0")/accessibilite.py" "$quillane"; then
+if ! /usr/bin/python3 "$(dirname "$0")/accessibilite.py" "$quillane" "${@:2}"; then
   echo "--- sortie du programme" >&2
   tail -n 40 "$TMPDIR/programme.log" >&2
   exit 1

@@ -41,7 +41,7 @@ class Ecoute:
             dit = "?"
         self.recus.append((evenement.type, evenement.detail1, source, dit))
 
-    def pompe(self, duree=0.15):
+    def pompe(self, duree=0.1):
         contexte = GLib.MainContext.default()
         fin = time.monotonic() + duree
         while True:
@@ -191,6 +191,12 @@ def attend_fenetre(avant, delai=6.0):
     return fenetre_active()
 
 
+def aucune_active():
+    appli = application()
+    return not any(f is not None and f.getState().contains(pyatspi.STATE_ACTIVE)
+                   for f in (appli.getChildAtIndex(i) for i in range(appli.childCount)))
+
+
 def donne_le_focus():
     # No window manager: the window the keyboard goes to is given the focus, as a person clicks it.
     fenetres = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", NOM_APPLI],
@@ -273,20 +279,23 @@ BOUTONS_ECRAN = {"Commencer", "Vérifier", "Suite", "Abandonner", "Passer", "Rec
 
 def agit_sur_un_element(etape):
     """Space on the focused element: what is read of the window must change, and the change be
-    announced."""
-    avant = Vue(etape, muet=True)
-    if avant.focus is None or avant.focus.name in BOUTONS_ECRAN:
-        return
-    lu_avant = avant.etats()
-    ecoute.prend()
-    touche("space", 0.5)
-    recus = ecoute.prend()
-    apres = Vue(etape, muet=True)
-    lu_apres = apres.etats()
-    changes = [f"{lu_avant[o]} → {lu}" for o, lu in lu_apres.items() if o in lu_avant and lu_avant[o] != lu]
-    changes += [f"nouveau : {lu}" for o, lu in lu_apres.items() if o not in lu_avant][:2]
-    if not changes:
-        echec(f"{etape} : Espace sur {lit(avant.focus)} ne change rien de ce qu'on lit")
+    announced. A refused try (auto-correction) changes nothing: the next element is tried."""
+    for essai in range(5):
+        avant = Vue(etape, muet=True)
+        if avant.focus is None or avant.focus.name in BOUTONS_ECRAN:
+            return
+        lu_avant = avant.etats()
+        ecoute.prend()
+        touche("space", 0.4)
+        recus = ecoute.prend()
+        lu_apres = Vue(etape, muet=True).etats()
+        changes = [f"{lu_avant[o]} → {lu}" for o, lu in lu_apres.items() if o in lu_avant and lu_avant[o] != lu]
+        if changes:
+            break
+        print(f"    Espace sur {lit(avant.focus)} : rien ne change, l'élément suivant")
+        focus_annonce(etape, "Tab")
+    else:
+        echec(f"{etape} : Espace ne change rien de ce qu'on lit, sur cinq éléments")
     entendus = [f"{r[0].split(':')[-1]}={r[1]} {r[3]}" for r in recus if r[0] != "focus:"]
     print(f"    Espace : {changes[0]}" + (f" (+{len(changes) - 1})" if len(changes) > 1 else ""))
     print(f"    annoncé : {entendus[0] if entendus else 'rien'}" +
@@ -312,6 +321,8 @@ def ferme(etape, vue):
         va_a(etape, "Suite")
     touche("Return", 0.3)  # Suite, or the default button of a message box
     attend_fenetre(avant)
+    if aucune_active():
+        donne_le_focus()  # no window manager gives it back to the window below
 
 
 def joue_ecran(etape, principale):
@@ -332,6 +343,8 @@ def joue_ecran(etape, principale):
         actuelle = fenetre_active()
         if actuelle == principale:
             return
+        if actuelle != ecran and " - " in actuelle.name:
+            return  # the next screen, a document or the results record
         vue = Vue(etape, muet=True)
         if not JOUEUR & set(vue.boutons):
             # A message, a comment, a document or the results record: read, then closed.
@@ -371,13 +384,14 @@ def joue_lecon(numero, principale):
     touche("space")
     touche("Return", 0.8)
     ecran = 0
-    while True:
-        fenetre = attend_fenetre(principale, 8.0)
-        if fenetre == principale:
-            break
+    fenetre = attend_fenetre(principale, 8.0)
+    while fenetre != principale:
         ecran += 1
         joue_ecran(f"{etape}, écran {ecran}", principale)
-        time.sleep(0.3)
+        fenetre = attend_fenetre(fenetre, 8.0)
+        if fenetre == principale:
+            time.sleep(0.8)  # between two screens the list may show for a moment
+            fenetre = fenetre_active()
     donne_le_focus()
     return ecran
 
@@ -400,9 +414,81 @@ def eleve():
     choisit("fin des leçons", "Déconnexion")
 
 
+def revient_a(etape, parent, cle="Escape"):
+    """Closes the window on top by the keyboard, answering Oui to what it asks, until parent is
+    the active window again."""
+    touche(cle, 0.5)
+    for _ in range(6):
+        if aucune_active():
+            donne_le_focus()  # no window manager gives it back to the window below
+        actuelle = fenetre_active()
+        if actuelle == parent:
+            return
+        if actuelle.getRole() == pyatspi.ROLE_ALERT:
+            ferme(f"{etape}, question", Vue(f"{etape}, question"))
+        else:
+            time.sleep(0.4)
+    echec(f"{etape} : on ne revient pas à « {parent.name} »")
+
+
+def visite(etape, ouvre, parent, tabulations=2, cle_fermer="Escape"):
+    """A window opened by the keyboard: read, gone through with Tab, closed."""
+    for cle in ouvre:
+        touche(cle, 0.3)
+    fenetre = attend_fenetre(parent)
+    while fenetre.getRole() == pyatspi.ROLE_ALERT:  # a question before it opens
+        ferme(f"{etape}, question", Vue(f"{etape}, question"))
+        fenetre = attend_fenetre(parent)
+    if fenetre == parent:
+        echec(f"{etape} : aucune fenêtre ne s'ouvre")
+    Vue(etape)
+    for _ in range(tabulations):
+        focus_annonce(etape, "Tab")
+    revient_a(etape, parent, cle_fermer)
+
+
+# The kinds of screens in the module editor's list, in its order.
+GENRES_ECRANS = 12
+
+
+def auteur():
+    principale = fenetre_active()
+    inscrit("inscription de l'auteur", "auteur1")
+    choisit("rôle", "Je suis un administrateur/auteur")
+    saisit("code de sécurité", "1357", "Je valide le code de sécurité")
+    vue = Vue("code de sécurité, message")
+    if vue.fenetre != principale:
+        ferme("code de sécurité, message", vue)
+    if aucune_active():
+        donne_le_focus()
+    choisit("code auteur", "Je valide mon code")
+    choisit("menu auteur", "Je modifie ou complète ce cours")
+    editeur = attend_fenetre(principale)
+    Vue("éditeur de modules")
+    for _ in range(4):
+        focus_annonce("éditeur de modules", "Tab")
+    for rang in range(GENRES_ECRANS):
+        touche("alt+y")
+        focus_annonce("éditeur de modules, types", "Home")
+        for _ in range(rang):
+            touche("Down", 0.1)
+        genre = focus_annonce("éditeur de modules, types", "space").name
+        visite(f"éditeur « {genre} »", ["alt+v"], editeur)
+    visite("choix d'un module", ["ctrl+o"], editeur, 2)
+    revient_a("éditeur de modules", principale)
+    choisit("menu auteur", "J'accède aux outils de gestion")
+    attend_fenetre(principale)
+    gestion = fenetre_active()
+    Vue("gestion")
+    for _ in range(6):
+        focus_annonce("gestion", "Tab")
+    revient_a("gestion", principale, "alt+q")
+    choisit("menu auteur", "Déconnexion")
+
+
 def main():
     global ecoute
-    if len(sys.argv) > 2:  # a profile of the walk, to see where its time goes
+    if "--profil" in sys.argv:  # where the walk's time goes
         import cProfile
         cProfile.run("main_()", sort="cumulative")
         return
@@ -418,7 +504,9 @@ def main_():
     touche("Escape")  # the first start asks about the on-screen keyboard: no
     donne_le_focus()
     Vue("accueil")
-    eleve()
+    if "--auteur" not in sys.argv:  # the author's windows alone, while they are being worked on
+        eleve()
+    auteur()
     duree = time.monotonic() - debut
     print(f"Accessibilité vérifiée : {len(bilan['fenêtres'])} fenêtres différentes, "
           f"{bilan['vérifications']} lectures de l'arbre, {bilan['objets']} objets lus, "

@@ -156,6 +156,9 @@ TEST_F(ExoAssocieTest, SeriesMontreesPuisPasser) {
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_EQ(Lignes(*ecran->Liste(0)), QStringList{u"=> table"_s});
     EXPECT_EQ(Lignes(*ecran->Liste(3)), (QStringList{u"-------- CORRIGÉ ------"_s, u"les"_s}));
+    // Nothing left to place: the empty label is no longer a stop, nor named.
+    EXPECT_EQ(ecran->ItemCourant()->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(ecran->ItemCourant()->accessibleName().isEmpty());
     EXPECT_EQ(G().Bilan.Passes, 1);
     EXPECT_EQ(G().Bilan.Trouves, 1);
 }
