@@ -247,8 +247,15 @@ void SignaleChangement(ZoneElements& zone, int element, const QAccessible::State
     if (!interface || !interface->Connait(element)) {
         return;
     }
-    if (change.selected || change.checked || change.invisible || change.disabled) {
-        QAccessibleStateChangeEvent evenement(&zone, change);
+    QAccessible::State etats = change;
+    if (change.selected || change.checked) {
+        // Only the state the role has: a list item that becomes selected is not heard as unchecked.
+        const bool caseACocher = RoleDuGenre(zone.Genre()) == RoleElement::CaseACocher;
+        etats.checked = caseACocher;
+        etats.selected = !caseACocher;
+    }
+    if (etats.selected || etats.checked || etats.invisible || etats.disabled) {
+        QAccessibleStateChangeEvent evenement(&zone, etats);
         evenement.setChild(element);
         QAccessible::updateAccessibility(&evenement);
     }

@@ -67,9 +67,10 @@ void ElementActivable::Selectionne(bool selectionne) {
         return;
     }
     selectionne_ = selectionne;
+    // Only the state the role has: a button that becomes selected is not heard as unchecked.
     QAccessible::State change;
-    change.selected = true;
-    change.checked = true;
+    change.checked = RoleDuGenre(genre_) == RoleElement::CaseACocher;
+    change.selected = !change.checked;
     QAccessibleStateChangeEvent etat(this, change);
     QAccessible::updateAccessibility(&etat);
     QAccessibleEvent nom(this, QAccessible::NameChanged);

@@ -113,7 +113,6 @@ void ZoneElements::Montre(int i, const ApparenceElement& apparence, const QStrin
     }
     QAccessible::State change;
     change.selected = apparences_[i].selectionne != apparence.selectionne;
-    change.checked = change.selected;
     change.invisible = apparences_[i].visible != apparence.visible;
     change.disabled = apparences_[i].actif != apparence.actif;
     const bool nomChange = descriptions_[i] != description;

@@ -296,6 +296,10 @@ def agit_sur_un_element(etape):
         focus_annonce(etape, "Tab")
     else:
         echec(f"{etape} : Espace ne change rien de ce qu'on lit, sur cinq éléments")
+    for genre, _, source, dit in recus:
+        if genre == "object:state-changed:checked" and source is not None and \
+                source.getRole() not in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON):
+            echec(f"{etape} : « coché » annoncé pour {dit}, qui n'est pas une case à cocher")
     entendus = [f"{r[0].split(':')[-1]}={r[1]} {r[3]}" for r in recus if r[0] != "focus:"]
     print(f"    Espace : {changes[0]}" + (f" (+{len(changes) - 1})" if len(changes) > 1 else ""))
     print(f"    annoncé : {entendus[0] if entendus else 'rien'}" +
