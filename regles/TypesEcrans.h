@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 // The thirteen screen kinds (eleven exercises, two documents), in the order the authors see them.
@@ -50,4 +51,7 @@ const TypeEcran* TypeDAide(const QString& nomFichier);
 struct OuvertureEcran {
     QString chemin;          // the screen's file, full native path
     bool pleinEcran = false; // asked by the caller; the installation's setting also puts it full screen
+    // The cue sound of a cue name, chosen among the files a lesson listed once for all its screens;
+    // unset, the screen lists the resources folder itself.
+    std::function<QString(const QString&)> choisitCue;
 };
