@@ -37,9 +37,8 @@ TEST_F(ClesCompte, LesClesDuCompteQuelleQueSoitLaPlaceDesBilans) {
         {"bilans tries puis cles", Bilans(3000) + kAvecMotDePasse, avec},
         {"bilans, cles, quelques bilans ajoutes", Bilans(3000) + kSansMotDePasse + Bilans(3), sans},
         {"cles entre deux longues suites de bilans", Bilans(3000) + kAvecMotDePasse + Bilans(3000), avec},
-        {"cles a cheval sur le dernier morceau", Bilans(3000) + kAvecMotDePasse + QByteArray(70000, 'v') +
-                                                     "\r\n" + Bilans(2),
-         avec},
+        {"cles a cheval sur le dernier morceau",
+         Bilans(3000) + kAvecMotDePasse + QByteArray(70000, 'v') + "\r\n" + Bilans(2), avec},
         {"lignes blanches et CR seuls", Bilans(2) + "\r\n  \r" + "[ID]Zo\xE9\r[GRP]CM1\r" + Bilans(1), sans},
         {"sans bilans ni fin de ligne", "[GRP]CM1\r\n[ID]Zo\xE9", sans},
         {"un titre d'avant qui porte une cle", Bilans(1, "[ISA]1 [MOP]x") + kSansMotDePasse, sans},
