@@ -66,6 +66,8 @@ public:
     LectureBrute& operator=(const LectureBrute&) = delete;
 
     qint64 Taille() const { return taille_; }
+    // The open file, given up to whoever closes it now; -1 when it could not be opened.
+    int Cede() { return std::exchange(fd_, -1); }
     // The whole file when the last piece read holds it; empty otherwise.
     QByteArray Entier() const {
         return debutGarde_ == 0 && garde_.size() == taille_ && taille_ > 0 ? garde_ : QByteArray();
@@ -266,8 +268,12 @@ bool ccZip::Ouvre() {
         if (archive_ == nullptr) {
             zip_->zip_source_free(source);
         }
-    } else {
-        archive_ = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+    } else if (const int fd = fichier.Cede(); fd >= 0) {
+        // A larger archive: libzip reads the file already open (it closes it once it has the archive).
+        archive_ = zip_->zip_fdopen(fd, 0, &erreur);
+        if (archive_ == nullptr) {
+            ::close(fd);
+        }
     }
     zip_->zip_error_fini(&erreurSource);
     if (archive_ == nullptr) {
