@@ -142,7 +142,8 @@ void Ouverture(benchmark::State& etat, const QString& nom, const QString& cles, 
     const Fichier fichier(nom, cles);
     for (auto _ : etat) {
         auto ecran = Ouvre<Ecran>(fichier, prefixe);
-        benchmark::DoNotOptimize(ecran.get());
+        // Up to the first paint, as the pupil sees it.
+        benchmark::DoNotOptimize(ecran->grab());
         etat.PauseTiming();
         ecran.reset();
         etat.ResumeTiming();
