@@ -1,7 +1,7 @@
 // How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order,
-// segmentation, reconstruction, linking and association screens take to open their largest sensible file and
-// to answer one click, beside the lower bound for drawing the same text: laying it out once with QTextLayout
-// in the same font and width. On the offscreen platform.
+// segmentation, reconstruction, linking and association screens take to open their largest sensible file up to
+// its first paint (drawn offscreen) and to answer one click, beside the lower bound for drawing the same text:
+// laying it out once with QTextLayout in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
