@@ -10,12 +10,15 @@
 
 namespace {
 
-// About the first block a reader of the file reads anyway: the keys of a new account stand in it.
-constexpr qint64 kMorceau = 64 * 1024;
+// The head of the file, where a new account's keys stand (about what any reader reads first), and
+// its last piece, where the keys stand after a sorted rewrite, before the few hundred records of the
+// lessons played since.
+constexpr qint64 kTete = 16 * 1024;
+constexpr qint64 kQueue = 64 * 1024;
 
 enum class Genre { Blanche, Bilan, Cle };
 
-Genre GenreDe(const QByteArray& ligne) {
+Genre GenreDe(QByteArrayView ligne) {
     if (ligne.startsWith("[DAT]")) {
         return Genre::Bilan;
     }
@@ -27,15 +30,16 @@ Genre GenreDe(const QByteArray& ligne) {
 // inside its line, as the program's reading of tagged files has it).
 class Lignes {
 public:
-    Lignes(QFile& fichier, qint64 debut) : fichier_(fichier), suivant_(debut) {}
+    Lignes(QFile& fichier, qint64 debut, qint64 morceau)
+        : fichier_(fichier), suivant_(debut), morceau_(morceau) {}
 
-    // False at the end of the file.
-    bool Suivante(QByteArray& ligne) {
+    // False at the end of the file; the line stays valid until the next call.
+    bool Suivante(QByteArrayView& ligne) {
         for (;;) {
             const qsizetype retour = tampon_.indexOf('\r', p_);
             // The LF after a CR must be in the buffer too, to be passed over with it.
             if (retour >= 0 && (retour + 1 < tampon_.size() || fin_)) {
-                ligne = tampon_.mid(p_, retour - p_);
+                ligne = QByteArrayView(tampon_).sliced(p_, retour - p_);
                 const qsizetype avant = p_;
                 p_ = retour + 1;
                 if (p_ < tampon_.size() && tampon_[p_] == '\n') {
@@ -48,7 +52,7 @@ public:
                 if (p_ >= tampon_.size()) {
                     return false;
                 }
-                ligne = tampon_.mid(p_);
+                ligne = QByteArrayView(tampon_).sliced(p_);
                 lus_ += tampon_.size() - p_;
                 p_ = tampon_.size();
                 return true;
@@ -56,7 +60,7 @@ public:
             tampon_.remove(0, p_);
             p_ = 0;
             // Each reader seeks for itself: two readers may take turns on one file.
-            const QByteArray morceau = fichier_.seek(suivant_) ? fichier_.read(kMorceau) : QByteArray();
+            const QByteArray morceau = fichier_.seek(suivant_) ? fichier_.read(morceau_) : QByteArray();
             suivant_ += morceau.size();
             fin_ = morceau.isEmpty();
             tampon_ += morceau;
@@ -69,14 +73,15 @@ public:
 private:
     QFile& fichier_;
     qint64 suivant_;
+    qint64 morceau_;
     QByteArray tampon_;
     qsizetype p_ = 0;
     bool fin_ = false;
     qint64 lus_ = 0;
 };
 
-void AjouteLigne(QByteArray& cles, const QByteArray& ligne) {
-    cles += ligne;
+void AjouteLigne(QByteArray& cles, QByteArrayView ligne) {
+    cles.append(ligne);
     cles += "\r\n";
 }
 
@@ -84,7 +89,7 @@ void AjouteLigne(QByteArray& cles, const QByteArray& ligne) {
 // puts its lines in `cles`. With `auPlus`, gives up (false) once that many bytes of records have
 // gone by before any key line.
 bool LitJusquAuxCles(Lignes& lignes, QByteArray& cles, qint64 auPlus = -1) {
-    QByteArray ligne;
+    QByteArrayView ligne;
     while (lignes.Suivante(ligne)) {
         switch (GenreDe(ligne)) {
         case Genre::Cle:
@@ -108,8 +113,8 @@ bool LitJusquAuxCles(Lignes& lignes, QByteArray& cles, qint64 auPlus = -1) {
 // The run of key lines in the file's last piece, when records stand before it in that piece (so
 // that it begins there); false otherwise.
 bool ClesDeLaFin(QFile& fichier, QByteArray& cles) {
-    Lignes lignes(fichier, fichier.size() - kMorceau);
-    QByteArray ligne;
+    Lignes lignes(fichier, fichier.size() - kQueue, kQueue);
+    QByteArrayView ligne;
     lignes.Suivante(ligne); // the piece may begin inside a line: whatever it is, it is left
     bool bilanAvant = false;
     while (lignes.Suivante(ligne)) {
@@ -135,11 +140,11 @@ bool ClesDeLaFin(QFile& fichier, QByteArray& cles) {
 
 QByteArray LignesDesCles(QFile& fichier) {
     QByteArray cles;
-    Lignes tete(fichier, 0);
-    if (LitJusquAuxCles(tete, cles, kMorceau)) {
+    Lignes tete(fichier, 0, kTete);
+    if (LitJusquAuxCles(tete, cles, kTete)) {
         return cles;
     }
-    if (fichier.size() > 2 * kMorceau && ClesDeLaFin(fichier, cles)) {
+    if (fichier.size() > kTete + kQueue && ClesDeLaFin(fichier, cles)) {
         return cles;
     }
     cles.clear();
