@@ -24,6 +24,8 @@ ressources="$construction/programme/Ressources"
 
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
+mkdir -m 700 "$travail/execution"
+export XDG_RUNTIME_DIR="$travail/execution"
 
 # One sample in microseconds: the helper's own figure, or the whole process for unzip.
 processus() {
@@ -45,7 +47,7 @@ for lecon in 09:"leçon 9, paragraphes" 13:"leçon 13, dictée (son)"; do
     "$aide" ecran "$ressources" "$deplie" >/dev/null # warms the caches; not counted
     for f in unzip ecran lecon froid; do : >"$travail/$f"; done
     for ((i = 0; i < tours; i++)); do
-        processus unzip -o -q "$archive" -d "$travail/unzip" >>"$travail/unzip"
+        processus unzip -o -q "$archive" -d "$travail/deplie" >>"$travail/unzip"
         "$aide" ecran "$ressources" "$deplie" >>"$travail/ecran"
         "$aide" lecon "$ressources" "$archive" "$travail/tampon" >>"$travail/lecon"
         "$aide" lecon "$ressources" "$archive" "$travail/tampon" sans-prechargement >>"$travail/froid"
