@@ -4,7 +4,8 @@
 # 1,000, 100,000 or 800,000 records; every file in one layout, then in the other: the account's keys
 # first (a new account, its records appended), or the records first (the file after a sorted
 # rewrite, as a card save leaves it). Each round runs, one after the other:
-#   grep -m1 of the first line of every account file (the floor: each file opened and read once),
+#   grep -m1 of the first line of every account file (the floor: each file opened and read once;
+#   the whole grep process, started straight from the shell),
 #   and the program's sign-in (the helper prints the time of the sign-in itself, apart from the
 #   process's start: Qt's start-up is counted in the process time only).
 # Prints the medians (work, whole process, peak memory) and the ratio of the work to the floor
@@ -24,15 +25,21 @@ aide="$construction/bench/bench_connexion"
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
 
-# One sample: "process-µs peak-KB work-µs" (the helper prints the work; grep's is its process).
+# The floor's sample, "process-µs": grep started straight from the shell.
+plancher() {
+    local debut fin
+    debut=${EPOCHREALTIME/[.,]/} # microseconds, without starting a process
+    LC_ALL=C grep -a -m1 -F '[' "$@" >/dev/null
+    fin=${EPOCHREALTIME/[.,]/}
+    echo $((fin - debut))
+}
+# The program's sample: "process-µs peak-KB work-µs" (the helper prints the work).
 mesure() {
-    local debut fin travail_us
-    debut=$(date +%s%N)
+    local debut fin
+    debut=${EPOCHREALTIME/[.,]/}
     /usr/bin/time -f "%M" -o "$travail/memoire" "$@" >"$travail/sortie"
-    fin=$(date +%s%N)
-    travail_us=$((fin / 1000 - debut / 1000))
-    [ "$1" = "$aide" ] && travail_us=$(cat "$travail/sortie")
-    echo "$(((fin - debut) / 1000)) $(cat "$travail/memoire") $travail_us"
+    fin=${EPOCHREALTIME/[.,]/}
+    echo "$((fin - debut)) $(cat "$travail/memoire") $(cat "$travail/sortie")"
 }
 mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 
@@ -44,7 +51,7 @@ for disposition in cles bilans; do
         "$aide" prepare "$classe" 31 1000 "$records" "$disposition"
         : >"$travail/grep"; : >"$travail/connexion"
         for ((i = 0; i < tours; i++)); do
-            mesure env LC_ALL=C grep -a -m1 -F '[' "$classe"/USR_*.txt >>"$travail/grep"
+            plancher "$classe"/USR_*.txt >>"$travail/grep"
             mesure "$aide" connexion "$classe" "Élève 0" >>"$travail/connexion"
         done
         g=$(mediane "$travail/grep" 1)
