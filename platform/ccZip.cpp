@@ -73,8 +73,9 @@ public:
         return debutGarde_ == 0 && garde_.size() == taille_ && taille_ > 0 ? garde_ : QByteArray();
     }
     // Up to `taille` bytes from `position`; fewer at the end of the file, none past it. What lies
-    // in the last piece read is taken from it: a lesson's archive is often read whole at once.
-    QByteArray LitA(quint64 position, qint64 taille) {
+    // in the last piece read is taken from it: a lesson's archive is often read whole at once. When
+    // the system must be asked, at least `avance` bytes are read, for what is likely asked next.
+    QByteArray LitA(quint64 position, qint64 taille, qint64 avance = 0) {
         if (fd_ < 0 || taille <= 0 || position > static_cast<quint64>(taille_)) {
             return {};
         }
@@ -85,7 +86,7 @@ public:
                 return garde_.mid(debut, taille);
             }
         }
-        QByteArray octets(std::min<qint64>(taille, taille_ - static_cast<qint64>(position)),
+        QByteArray octets(std::min<qint64>(std::max(taille, avance), taille_ - static_cast<qint64>(position)),
                           Qt::Uninitialized);
         qsizetype lus = 0;
         while (lus < octets.size()) {
@@ -102,7 +103,7 @@ public:
         octets.truncate(lus);
         garde_ = octets;
         debutGarde_ = position;
-        return octets;
+        return octets.left(taille);
     }
 
 private:
@@ -192,7 +193,8 @@ bool DonneesPartagees(LectureBrute& fichier) {
             }
             e += 4 + longueur;
         }
-        const QByteArray local = fichier.LitA(position + decalage, 30);
+        // The local headers of a lesson's small files stand close together: one read brings several.
+        const QByteArray local = fichier.LitA(position + decalage, 30, 16 * 1024);
         if (local.size() < 30 || !local.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
             return false;
         }
