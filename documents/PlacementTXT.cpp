@@ -1,5 +1,6 @@
 #include "documents/PlacementTXT.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,8 +50,12 @@ QRectF BoiteDeplacee(const QRectF& boite, QPointF mouvement) {
 }
 
 QRectF BoiteRetaillee(const QRectF& boite, QPointF mouvement) {
-    return {boite.topLeft(), QSizeF(std::max(0.0, boite.width() + mouvement.x()),
-                                    std::max(0.0, boite.height() + mouvement.y()))};
+    // A box shrunk to nothing could no longer be caught by the mouse to grow it again.
+    static constexpr double kCoteMinimal = 8;
+    const auto cote = [](double avant, double delta) {
+        return std::max(std::min(avant, kCoteMinimal), avant + delta);
+    };
+    return {boite.topLeft(), QSizeF(cote(boite.width(), mouvement.x()), cote(boite.height(), mouvement.y()))};
 }
 
 QString TexteCoordonnees(const QRectF& boite) {

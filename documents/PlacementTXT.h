@@ -25,7 +25,8 @@ BoiteMillemes MillemesDeLaBoite(const QSizeF& cadre, const QRectF& boite);
 // whole part of height x ratio, centred horizontally), so that it always lies inside the frame.
 QRectF BoiteImageAjustee(const QSizeF& cadre, const QSizeF& image);
 
-// A box moved, or sized (its width and height never below zero), by the pointer's movement.
+// A box moved, or sized by the pointer's movement: sizing never takes a side below 8 pixels (nor
+// below what it already was), so that the box can still be caught.
 QRectF BoiteDeplacee(const QRectF& boite, QPointF mouvement);
 QRectF BoiteRetaillee(const QRectF& boite, QPointF mouvement);
 

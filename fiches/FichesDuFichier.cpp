@@ -38,9 +38,8 @@ LectureFiches FichesDuFichier(const QString& chemin, bool corrige) {
                 QStringLiteral("Ce fichier n'est pas un écran ni un module : ") + info.fileName();
             return lecture;
         }
-        const ContenuFiche fiche = FicheDeLEcran(info.fileName(), LitFichier(info.absoluteFilePath()));
-        lecture.document.lecon = fiche.titre;
-        lecture.document.ecrans.append(fiche);
+        lecture.document.ecrans.append(FicheDeLEcran(info.fileName(), LitFichier(info.absoluteFilePath())));
+        lecture.document.lecon = lecture.document.ecrans.first().titre;
         return lecture;
     }
     LectureModule issue = LectureModule::Lu;
@@ -67,4 +66,30 @@ LectureFiches FichesDuFichier(const QString& chemin, bool corrige) {
         lecture.erreur = QStringLiteral("Le module ne contient aucun écran : ") + info.fileName();
     }
     return lecture;
+}
+
+LectureFichesEcrans FichesDesEcrans(const QStringList& chemins, const QString& lecon, bool corrige) {
+    LectureFichesEcrans lecture;
+    lecture.document.corrige = corrige;
+    lecture.document.lecon = lecon;
+    for (const QString& chemin : chemins) {
+        const QFileInfo info(chemin);
+        if (!info.isFile() || TypeDuFichier(info.fileName()) == nullptr) {
+            lecture.absents.append(info.fileName());
+            continue;
+        }
+        if (lecture.document.ecrans.isEmpty()) {
+            lecture.document.cours = TitreDuCours(info.absoluteFilePath());
+        }
+        lecture.document.ecrans.append(FicheDeLEcran(info.fileName(), LitFichier(info.absoluteFilePath())));
+    }
+    if (lecture.document.ecrans.isEmpty()) {
+        lecture.erreur = QStringLiteral("Aucun écran de ce choix n'a pu être lu.");
+    }
+    return lecture;
+}
+
+QString NomDuPdfDeFiches(const QString& nomSource, bool corrige) {
+    return (corrige ? QStringLiteral("Corrige_") : QStringLiteral("Fiche_")) +
+           QFileInfo(nomSource).completeBaseName() + QStringLiteral(".pdf");
 }

@@ -9,6 +9,7 @@
 #include "core/LanceurQt.h"
 #include "core/RegistreEcrans.h"
 #include "core/SuppressionFichier.h"
+#include "fiches/FichesDuFichier.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/ContenuModule.h"
 #include "modules/DossierTest.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -244,6 +246,31 @@ void EditeurModules::Construit() {
         kImprimer, QStringLiteral("Imp&rimer"),
         QStringLiteral("Envoyer dans l'éditeur de texte la liste des granules faisant partie du module"),
         QStringLiteral("Imprimer la liste des granules"));
+    fiche_ = new QPushButton(QStringLiteral("Fic&he"), this);
+    fiche_->setObjectName(QStringLiteral("Btn_Fiche"));
+    fiche_->setToolTip(
+        QStringLiteral("Écrire la fiche à imprimer, ou son corrigé, du granule choisi ou de tout le module"));
+    fiche_->setAccessibleName(QStringLiteral("Fiches à imprimer"));
+    fiche_->setCursor(Qt::PointingHandCursor);
+    auto* menuFiche = new QMenu(fiche_);
+    menuFiche->setObjectName(QStringLiteral("Menu_Fiche"));
+    menuFiche->setAccessibleName(QStringLiteral("Fiches à imprimer"));
+    const struct {
+        const char* texte;
+        bool toutLeModule;
+        bool corrige;
+    } fiches[] = {{"Fiche du &granule choisi", false, false},
+                  {"Corrigé du g&ranule choisi", false, true},
+                  {"Fiches de tout le &module", true, false},
+                  {"Corrigés de tout le m&odule", true, true}};
+    for (const auto& f : fiches) {
+        QAction* action = menuFiche->addAction(QString::fromUtf8(f.texte));
+        connect(action, &QAction::triggered, this, [this, f] { EcritFiches(f.toutLeModule, f.corrige); });
+        if (!f.toutLeModule) {
+            fichesDuGranule_.append(action);
+        }
+    }
+    fiche_->setMenu(menuFiche);
     Raccourci(monter, QKeySequence(Qt::CTRL | Qt::Key_Up), listeGranules_, Qt::WidgetShortcut);
     Raccourci(descendre, QKeySequence(Qt::CTRL | Qt::Key_Down), listeGranules_, Qt::WidgetShortcut);
     Raccourci(enlever, QKeySequence(Qt::Key_Delete), listeGranules_, Qt::WidgetShortcut);
@@ -329,7 +356,8 @@ void EditeurModules::Construit() {
     etiqGranules->setBuddy(listeGranules_);
     grilleModule->addWidget(etiqGranules, 3, 0, 1, 2);
     auto* colonneModule = new QVBoxLayout;
-    for (QPushButton* b : {monter, descendre, enlever, testerGranule, modifierGranule, renommer, imprimer}) {
+    for (QPushButton* b :
+         {monter, descendre, enlever, testerGranule, modifierGranule, renommer, imprimer, fiche_}) {
         colonneModule->addWidget(b);
     }
     colonneModule->addStretch();
@@ -447,6 +475,10 @@ void EditeurModules::MetAJourBoutons() {
     btng_[kNouveauTitre]->setEnabled(actifs.typeEcran);
     btng_[kSupprimerTitre]->setEnabled(actifs.typeEcran);
     btng_[kImprimer]->setEnabled(actifs.imprimer);
+    fiche_->setEnabled(etat.granules > 0);
+    for (QAction* action : std::as_const(fichesDuGranule_)) {
+        action->setEnabled(actifs.granule);
+    }
 }
 
 void EditeurModules::MontreGranules() {
@@ -944,6 +976,46 @@ void EditeurModules::ImprimeTousLesEcrans() {
                               QStringLiteral("La liste des titres n'a pas pu être écrite dans :") +
                                   kFinLigne + QDir::toNativeSeparators(chemin));
         return;
+    }
+    LanceFichierEcrit(chemin);
+}
+
+void EditeurModules::EcritFiches(bool toutLeModule, bool corrige) {
+    QStringList chemins;
+    if (toutLeModule) {
+        for (const QString& ligne : std::as_const(granules_.lignes)) {
+            chemins.append(DossierCours("exo") + FichierDeGranule(ligne));
+        }
+    } else if (!FichierGranuleChoisi().isEmpty()) {
+        chemins.append(DossierCours("exo") + FichierGranuleChoisi());
+    }
+    if (chemins.isEmpty()) {
+        return;
+    }
+    // The lesson's title as typed, so that an unsaved module prints under the title it will have.
+    const QString lecon = toutLeModule ? saisies_[0]->text().trimmed() : QString();
+    const CurseurOccupe occupe;
+    LectureFichesEcrans lecture = FichesDesEcrans(chemins, lecon, corrige);
+    if (!lecture.erreur.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(), lecture.erreur);
+        return;
+    }
+    if (!toutLeModule) {
+        lecture.document.lecon = lecture.document.ecrans.first().titre;
+    }
+    const QString source = toutLeModule ? (nomModule_.isEmpty() ? QStringLiteral("module") : nomModule_)
+                                        : FichierGranuleChoisi();
+    const QString chemin = G().dossiers.Sorties + NomDuPdfDeFiches(source, corrige);
+    if (!EcritPdfFiches(lecture.document, chemin)) {
+        LesMessages().Affiche(IconeMessage::Erreur, windowTitle(),
+                              QStringLiteral("La fiche n'a pas pu être écrite dans :") + kFinLigne +
+                                  QDir::toNativeSeparators(chemin));
+        return;
+    }
+    if (!lecture.absents.isEmpty()) {
+        LesMessages().Affiche(IconeMessage::Attention, windowTitle(),
+                              QStringLiteral("Ces granules sont introuvables et n'ont pas de fiche :") +
+                                  kFinLigne + lecture.absents.join(kFinLigne));
     }
     LanceFichierEcrit(chemin);
 }

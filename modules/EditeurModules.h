@@ -3,9 +3,11 @@
 #include "regles/EditionModule.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +22,7 @@ using JoueurLecon = std::function<void(QWidget* parent)>;
 // The module editor: builds a lesson of the current course from its screens, in play order, saves
 // it as an archive "MOD_*.zip" of the course's "mod" folder with its line in the lesson index, opens
 // a module again, tries a screen or the whole module from the unpacking folder, renames the screens
-// of a module in one go and prints lists of titles.
+// of a module in one go, prints lists of titles and writes worksheets of a screen or of the module.
 class EditeurModules : public QDialog {
     Q_OBJECT
 public:
@@ -61,6 +63,8 @@ public:
     QToolButton* BtnAide() const { return aide_; }
     QToolButton* Btn(int i) const { return rangee_[i]; }
     QPushButton* Btng(int i) const { return btng_[i]; }
+    // Worksheets: a menu of the chosen granule's or the whole module's sheet or answer key.
+    QPushButton* BtnFiche() const { return fiche_; }
     QLineEdit* Saisie(int i) const { return saisies_[i]; }
     QListWidget* ListeGranules() const { return listeGranules_; }
     QListWidget* ListeExos() const { return listeExos_; }
@@ -100,6 +104,7 @@ private:
     void Renomme();
     void Imprime();
     void ImprimeTousLesEcrans();
+    void EcritFiches(bool toutLeModule, bool corrige);
     QString DossierCours(const char* sousDossier) const;
 
     JoueurLecon joueLecon_;
@@ -125,6 +130,8 @@ private:
     QLabel* chemin_ = nullptr;
     QLabel* nomFichier_ = nullptr;
     QCheckBox* pleinEcran_ = nullptr;
+    QPushButton* fiche_ = nullptr;
+    QList<QAction*> fichesDuGranule_;
 };
 
 // Opens the module editor modally on the current course.

@@ -74,7 +74,9 @@ TEST(PlacementTXT, DeplaceeEtRetaillee) {
     const QRectF boite(10, 20, 30, 40);
     EXPECT_EQ(BoiteDeplacee(boite, QPointF(-15, 5)), QRectF(-5, 25, 30, 40));
     EXPECT_EQ(BoiteRetaillee(boite, QPointF(5, -10)), QRectF(10, 20, 35, 30));
-    EXPECT_EQ(BoiteRetaillee(boite, QPointF(-50, -50)), QRectF(10, 20, 0, 0)) << "never below nothing";
+    EXPECT_EQ(BoiteRetaillee(boite, QPointF(-50, -50)), QRectF(10, 20, 8, 8)) << "still big enough to catch";
+    EXPECT_EQ(BoiteRetaillee(QRectF(0, 0, 3, 100), QPointF(-1, 2)), QRectF(0, 0, 3, 102))
+        << "a stored box smaller than that keeps its size";
 }
 
 TEST(PlacementTXT, CoordonneesHautPuisGauche) {

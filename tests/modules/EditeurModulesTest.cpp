@@ -13,6 +13,7 @@
 #include "regles/TexteUtil.h"
 #include "tests/modules/OutilsArchives.h"
 #include "tests/support/AfficheQt.h"
+#include "tests/support/ClicFenetre.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/Environnement.h"
 #include "tests/support/Frappe.h"
@@ -23,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -198,6 +201,63 @@ TEST_F(FenetreEditeurModules, UnModuleConstruitEnregistreEtRouvert) {
     const QString liste = G().dossiers.Sorties + NomListeModule(nom);
     EXPECT_EQ(lance->ouverts, QStringList{liste});
     EXPECT_EQ(LitFichier(liste).split(kFinLigne, Qt::SkipEmptyParts), granules);
+}
+
+// The worksheets, reached as an author does: the Fiche button clicked where it shows in the window
+// (or Alt+H), then a line of its menu clicked or chosen with its letter.
+TEST_F(FenetreEditeurModules, FichesDuGranuleChoisiEtDeToutLeModule) {
+    auto f = Ouvre();
+    EXPECT_FALSE(f->BtnFiche()->isEnabled()) << "un module vide n'a pas de fiche";
+    const QString nom = ConstruitEtEnregistre(*f);
+    const auto pdfTexte = [](const QString& pdf) {
+        return QString::fromUtf8(Lance(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}).texte)
+            .simplified();
+    };
+    // What the menu does, once it shows.
+    const auto dansLeMenu = [](std::function<void(QMenu*)> geste) {
+        QTimer::singleShot(0, [geste] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "le menu des fiches ne s'est pas ouvert";
+            EXPECT_EQ(menu->objectName(), u"Menu_Fiche"_s);
+            geste(menu);
+        });
+    };
+
+    // The whole module by the keyboard, with one screen file gone: the others' answer keys and a
+    // warning that names the missing one.
+    ASSERT_TRUE(QFile::remove(cours + u"exo/TRO_C.txt"_s));
+    messages->messages.clear();
+    f->ListeGranules()->setFocus();
+    dansLeMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_O); });
+    Touche(Qt::Key_H, Qt::AltModifier);
+    const QString pdf = G().dossiers.Sorties + u"Corrige_"_s + QFileInfo(nom).completeBaseName() + u".pdf"_s;
+    ASSERT_EQ(lance->ouverts.last(), pdf);
+    const QString texte = pdfTexte(pdf);
+    for (const QString& present : {u"Les animaux"_s, u"chat"_s, u"chats"_s, u"Document"_s}) {
+        EXPECT_TRUE(texte.contains(present)) << present.toStdString() << " dans " << texte.toStdString();
+    }
+    EXPECT_FALSE(texte.contains(u"chiens"_s));
+    ASSERT_FALSE(messages->messages.isEmpty());
+    EXPECT_EQ(messages->messages.last().texte,
+              u"Ces granules sont introuvables et n'ont pas de fiche :"_s + kFinLigne + u"TRO_C.txt"_s);
+
+    // The chosen granule, by the mouse: its sheet, then its answer key.
+    Clique(f->ListeGranules(), 1);
+    for (const bool corrige : {false, true}) {
+        dansLeMenu([corrige](QMenu* menu) {
+            QAction* action = menu->actions()[corrige ? 1 : 0];
+            EXPECT_TRUE(action->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        });
+        CliqueAuPoint(f->BtnFiche());
+        const QString pdf = G().dossiers.Sorties + (corrige ? u"Corrige_TRO_B.pdf"_s : u"Fiche_TRO_B.pdf"_s);
+        ASSERT_EQ(lance->ouverts.last(), pdf);
+        const QString texte = pdfTexte(pdf);
+        EXPECT_TRUE(texte.contains(u"Français"_s)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(u"Deux"_s)) << texte.toStdString();
+        EXPECT_EQ(texte.contains(u"chats"_s), corrige) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(u"Trois"_s)) << "le granule seul";
+    }
 }
 
 TEST_F(FenetreEditeurModules, NonAuRemplacementAjouteUnDeriveOuiRemplaceLaLigneSurPlace) {
