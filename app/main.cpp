@@ -1,4 +1,3 @@
-#include "core/ApresAffichage.h"
 #include "core/Demarrage.h"
 #include "core/Info.h"
 #include "core/ServicesQt.h"
@@ -7,7 +6,6 @@
 #include "editors/EnregistrementEditeurs.h"
 #include "media/ModuleMultimedia.h"
 #include "modules/OuvreTitre.h"
-#include "platform/Prechargement.h"
 #include "platform/Systeme.h"
 #include "regles/Globales.h"
 #include "regles/Messages.h"
@@ -56,8 +54,6 @@ int main(int argc, char** argv) {
     depart.Demarre(dossierProgramme);
     application.setWindowIcon(depart.windowIcon());
     AfficheInfoSiPresente();
-    // The first lesson would otherwise load the sound libraries and libzip itself.
-    ApresPremierePeinture(depart, [] { plateforme::PrechargeBibliotheques(); });
     depart.show();
     const int code = application.exec();
     G().services.media = std::make_unique<MediaMuet>(); // closes the sound device before the statics go

@@ -4,6 +4,6 @@
 
 class QWidget;
 
-// Runs the action once, from the event loop, after the window's first paint: work that may wait
-// (loading libraries ahead of need) then never delays the window's showing.
+// Runs the action once, from the event loop, after the window's first paint: what must follow the
+// window's showing (the lesson benchmark stops its clock there) never delays it.
 void ApresPremierePeinture(QWidget& fenetre, std::function<void()> action);
