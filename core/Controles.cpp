@@ -57,3 +57,10 @@ bool FocusAuClavier(const QFocusEvent& evenement) {
     return evenement.reason() == Qt::TabFocusReason || evenement.reason() == Qt::BacktabFocusReason ||
            evenement.reason() == Qt::ShortcutFocusReason;
 }
+
+void NomsAccessiblesAvantBarre(QListWidget& liste) {
+    for (int i = 0; i < liste.count(); ++i) {
+        QListWidgetItem* ligne = liste.item(i);
+        ligne->setData(Qt::AccessibleTextRole, ligne->text().section(u'|', 0, 0).trimmed());
+    }
+}

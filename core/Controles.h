@@ -25,6 +25,9 @@ QString DescriptionPolice(const StylePolice& style);
 
 // Selects the line at index, or the last line when index is beyond it; nothing in an empty list.
 void SelectionBornee(QListWidget& liste, int index);
+// Lines that show a title padded with spaces and a hidden part after "|" (a path, a file name): a
+// screen reader says the title alone.
+void NomsAccessiblesAvantBarre(QListWidget& liste);
 
 // Captions, labels and locked places show no caret: a keyboard user sees where the focus is by this
 // dashed frame. It shows when the focus came from the keyboard (Tab, Shift+Tab, a shortcut, the

@@ -2,6 +2,7 @@
 
 #include "core/Controles.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -59,4 +60,37 @@ void ElementActivable::paintEvent(QPaintEvent* evenement) {
     if (CadreDeFocusVisible()) {
         CadreDeFocus(*this, palette().color(QPalette::WindowText));
     }
+}
+
+void ElementActivable::Selectionne(bool selectionne) {
+    if (selectionne == selectionne_) {
+        return;
+    }
+    selectionne_ = selectionne;
+    QAccessible::State change;
+    change.selected = true;
+    change.checked = true;
+    QAccessibleStateChangeEvent etat(this, change);
+    QAccessible::updateAccessibility(&etat);
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+}
+
+void ElementActivable::Decrit(const QString& etat) {
+    if (etat == accessibleDescription()) {
+        return;
+    }
+    setAccessibleDescription(etat);
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+}
+
+AnnonceElement ElementActivable::Annonce() const {
+    AnnonceElement annonce;
+    annonce.genre = genre_;
+    annonce.texte = accessibleName().isEmpty() ? text() : accessibleName();
+    annonce.etat = accessibleDescription();
+    annonce.selectionne = selectionne_;
+    annonce.rang = index_;
+    return annonce;
 }

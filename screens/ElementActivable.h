@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regles/AnnonceElement.h"
+
 #include <QLabel>
 
 class QKeyEvent;
@@ -10,7 +12,9 @@ bool EstActivation(const QKeyEvent* evenement);
 // A label the pupil acts on, with the mouse or the keyboard alike: a click, Space or Enter emits
 // clique(index); Tab reaches it; a dashed frame in its text colour shows where the focus is when
 // the focus came from the keyboard (no caret shows on a label). The players' answers, elements and
-// labels to place are such labels.
+// labels to place are such labels. For assistive technology it is of a kind (an answer, a label, a
+// box) and selected or not (AccessibiliteElements); its name is what it shows (or its accessible
+// name), its accessible description its state.
 class ElementActivable : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +24,16 @@ public:
     void Colore(const QColor& texte, const QColor& fond, bool barre = false);
     // The dashed focus frame shows (the focus came from the keyboard).
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
+    void Genre(GenreElement genre) { genre_ = genre; }
+    GenreElement Genre() const { return genre_; }
+    // Its state in words, kept as its accessible description and said in its name.
+    void Decrit(const QString& etat);
+    // Selected (a chosen label, a ticked answer): said to assistive technology, with an event.
+    void Selectionne(bool selectionne);
+    bool EstSelectionne() const { return selectionne_; }
+    AnnonceElement Annonce() const;
+    // What assistive technology's press does: a click.
+    void Active() { Q_EMIT clique(index_); }
 
 Q_SIGNALS:
     void clique(int index);
@@ -33,4 +47,6 @@ protected:
 private:
     int index_;
     bool marque_ = false; // the focus frame shows
+    GenreElement genre_ = GenreElement::Autre;
+    bool selectionne_ = false;
 };

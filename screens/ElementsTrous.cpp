@@ -1,6 +1,7 @@
 #include "screens/ElementsTrous.h"
 
 #include "core/Controles.h"
+#include "regles/AnnonceElement.h"
 #include "regles/PartieTrous.h"
 
 #include <QKeyEvent>
@@ -39,6 +40,25 @@ Couleurs CouleursDe(EtatTrou etat) {
 // QLineEdit's own room left and right of its text.
 constexpr int kMargeInterne = 2;
 
+// What a screen reader says of a hole that holds something.
+const char16_t* EtatDit(EtatTrou etat) {
+    switch (etat) {
+    case EtatTrou::Ouvert:
+    case EtatTrou::Courant:
+        return u"rempli";
+    case EtatTrou::Destination:
+        return u"l'étiquette peut aller ici";
+    case EtatTrou::Trouve:
+        return u"juste";
+    case EtatTrou::Montre:
+    case EtatTrou::Resolu:
+        return u"solution";
+    case EtatTrou::Faux:
+        break;
+    }
+    return u"faux";
+}
+
 bool EstVerrouille(EtatTrou etat) {
     return etat == EtatTrou::Trouve || etat == EtatTrou::Montre || etat == EtatTrou::Faux ||
            etat == EtatTrou::Resolu;
@@ -46,11 +66,12 @@ bool EstVerrouille(EtatTrou etat) {
 
 } // namespace
 
-SaisieTrou::SaisieTrou(int index, QWidget* parent)
-    : QLineEdit(parent), index_(index), etat_(EtatTrou::Ouvert) {
+SaisieTrou::SaisieTrou(int index, int nombre, QWidget* parent)
+    : QLineEdit(parent), index_(index), nombre_(nombre), etat_(EtatTrou::Ouvert) {
     setFrame(false);
     setObjectName(QStringLiteral("SaisieTrou%1").arg(index));
-    setAccessibleName(QStringLiteral("Trou %1").arg(index + 1));
+    Nomme();
+    connect(this, &QLineEdit::textChanged, this, &SaisieTrou::Nomme);
     // The zone's palette is the open hole's: a new hole needs no palette of its own.
 }
 
@@ -89,6 +110,20 @@ void SaisieTrou::AppliqueEtat(EtatTrou etat, bool saisieLibre, bool pointeur) {
         }
     }
     saisieLibre_ = saisieLibre;
+    Nomme();
+}
+
+void SaisieTrou::Nomme() {
+    AnnonceElement annonce;
+    annonce.genre = GenreElement::Trou;
+    annonce.rang = index_;
+    annonce.nombre = nombre_;
+    annonce.vide = text().isEmpty();
+    annonce.etat = annonce.vide ? QString() : QString::fromUtf16(EtatDit(etat_));
+    const QString nom = PhraseAnnonce(annonce);
+    if (nom != accessibleName()) {
+        setAccessibleName(nom);
+    }
 }
 
 void SaisieTrou::mousePressEvent(QMouseEvent* evenement) {

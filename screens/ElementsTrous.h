@@ -16,7 +16,8 @@ enum class EtatTrou;
 class SaisieTrou : public QLineEdit {
     Q_OBJECT
 public:
-    SaisieTrou(int index, QWidget* parent);
+    // index: its place among `nombre` holes, said to screen readers ("trou 3 sur 7, vide").
+    SaisieTrou(int index, int nombre, QWidget* parent);
     int Index() const { return index_; }
     // Colours, lock, focus order and pointer of a state; nothing is redone when the state is the same.
     void AppliqueEtat(EtatTrou etat, bool saisieLibre, bool pointeur);
@@ -33,7 +34,10 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
+    void Nomme();
+
     int index_;
+    int nombre_;
     EtatTrou etat_;
     bool saisieLibre_ = true;
     bool pointeur_ = false;

@@ -1,6 +1,7 @@
 #include "screens/EnregistrementEcrans.h"
 
 #include "core/RegistreEcrans.h"
+#include "screens/AccessibiliteElements.h"
 #include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
 #include "screens/ExoDesordrePhrase.h"
@@ -27,6 +28,7 @@ template <typename Ecran> FabriqueFenetre FabriqueEcran() {
 
 // One line per kind of exercise.
 void EnregistreLecteursExercices() {
+    InstalleAccessibiliteElements();
     EnregistreLecteur(u"TRO_", FabriqueEcran<ExoTrous>());
     EnregistreLecteur(u"QCM_", FabriqueEcran<ExoQCM>());
     EnregistreLecteur(u"SUR_", FabriqueEcran<ExoSurligne>());

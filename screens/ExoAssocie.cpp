@@ -82,6 +82,7 @@ ExoAssocie::ExoAssocie(const TypeEcran& type, QWidget* parent)
     item_->setFocusPolicy(Qt::TabFocus);
     for (int s = 0; s < kSeriesMax; ++s) {
         auto* titre = new ElementActivable(s, this);
+        titre->Genre(GenreElement::Serie);
         titre->setObjectName(QStringLiteral("Btn_Ajout%1").arg(s));
         titre->setAlignment(Qt::AlignCenter);
         titre->setFrameStyle(QFrame::Panel | QFrame::Raised);

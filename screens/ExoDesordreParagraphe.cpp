@@ -101,6 +101,7 @@ void ExoDesordreParagraphe::Demarre() {
     colonne_->setGeometry(0, hautColonne, width(), e.Y(Places().yLigneBasse) - hautColonne);
     for (int i = 0; i < n; ++i) {
         auto* slot = new ElementActivable(i, contenu_);
+        slot->Genre(GenreElement::Paragraphe);
         slot->setObjectName(QStringLiteral("SaisieParagraphe%1").arg(i));
         slot->setFont(PoliceDuTexte());
         slot->setWordWrap(true);
@@ -135,7 +136,7 @@ void ExoDesordreParagraphe::Affiche() {
         slot.setText(partie_->Texte(i));
         slot.Colore(Couleur(etat), Qt::white);
         slot.setAccessibleName(partie_->Texte(i));
-        slot.setAccessibleDescription(Description(etat, i));
+        slot.Decrit(Description(etat, i));
         const bool actif =
             etat == EtatCase::Ouverte || (etat == EtatCase::Posee && !exercice_.autocorrection);
         slot.setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -74,6 +74,7 @@ ExoDesordrePhrase::ExoDesordrePhrase(const TypeEcran& type, QWidget* parent)
       ligneEtiquettes_(Trait(this, QStringLiteral("LigneEtiquettes"), 1)),
       trait_(Trait(this, QStringLiteral("Trait"), 3)), trait2_(Trait(this, QStringLiteral("Trait2"), 3)) {
     setObjectName(QStringLiteral("ExoDesordrePhrase"));
+    zone_->Genre(GenreElement::Mot, QStringLiteral("Mots de la phrase"));
     zone_->setAutoFillBackground(false);
     connect(zone_, &ZoneElements::clique, this, &ExoDesordrePhrase::Clique);
     depart_->setObjectName(QStringLiteral("Etiq_Depart"));

@@ -157,8 +157,7 @@ void ExoDicteeMots::Affiche() {
         boites_[i]->setText(QString(lettres[i].montree));
         boites_[i]->Colore(Couleur(lettres[i].etat), curseur ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white));
         boites_[i]->setAccessibleName(QStringLiteral("Lettre %1 sur %2").arg(i + 1).arg(boites_.size()));
-        boites_[i]->setAccessibleDescription(Etat(lettres[i]) +
-                                             (curseur ? QStringLiteral(", curseur") : QString()));
+        boites_[i]->Decrit(Etat(lettres[i]) + (curseur ? QStringLiteral(", curseur") : QString()));
     }
 }
 

@@ -59,6 +59,7 @@ ExoQCM::ExoQCM(const TypeEcran& type, QWidget* parent)
     question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < kNombreReponsesQCM; ++i) {
         auto* reponse = new ElementActivable(i, this);
+        reponse->Genre(GenreElement::Reponse);
         reponse->setObjectName(QStringLiteral("Etiq_Reponse%1").arg(i));
         reponse->setWordWrap(true);
         reponse->setAlignment(Qt::AlignCenter);
@@ -140,7 +141,8 @@ void ExoQCM::AfficheReponse(int i) {
     const Apparence apparence = ApparenceDe(r.etat);
     reponse.Colore(apparence.couleur, QColor(), apparence.barree);
     reponse.setAccessibleName(r.texte);
-    reponse.setAccessibleDescription(QString::fromUtf8(apparence.etat));
+    reponse.Decrit(QString::fromUtf8(apparence.etat));
+    reponse.Selectionne(r.etat == EtatReponse::Choisie);
     if (r.Jugee()) {
         commentaires_[i]->setText(r.commentaire);
         Colore(*commentaires_[i], apparence.couleur);

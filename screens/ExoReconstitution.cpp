@@ -118,7 +118,7 @@ ExoReconstitution::ExoReconstitution(const TypeEcran& type, QWidget* parent)
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
     defilement_->Porte(zone_);
     defilement_->Suit(*zone_);
-    zone_->setAccessibleName(QStringLiteral("Texte"));
+    zone_->Genre(GenreElement::Mot, QStringLiteral("Texte"));
 
     poubelle_->setObjectName(QStringLiteral("Liste_Poubelle"));
     poubelle_->setAccessibleName(QStringLiteral("Mots qui ne sont pas dans le texte"));

@@ -19,6 +19,7 @@ const QColor kJaune{0xFF, 0xFF, 0x00};
 
 ApparenceElement Apparence(AspectRelie aspect, bool selectionne) {
     ApparenceElement apparence{kMarine, Qt::white};
+    apparence.selectionne = selectionne;
     switch (aspect) {
     case AspectRelie::Libre:
         break;
@@ -72,6 +73,7 @@ ExoRelieTexte::ExoRelieTexte(const TypeEcran& type, QWidget* parent)
     : EcranExercice(type, BoutonsStandard(), {cue::Echec, cue::Annule}, parent),
       aire_(new AireDefilante(this)), zone_(new ZoneElements(aire_)) {
     setObjectName(QStringLiteral("ExoRelieTexte"));
+    zone_->Genre(GenreElement::Element, QStringLiteral("Éléments à relier"));
     aire_->setObjectName(QStringLiteral("AireRelie"));
     aire_->Porte(zone_);
     aire_->Suit(*zone_);

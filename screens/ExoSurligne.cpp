@@ -85,6 +85,7 @@ ExoSurligne::ExoSurligne(const TypeEcran& type, QWidget* parent)
       defilement_(new AireDefilante(this)), zone_(new ZoneElements(defilement_)),
       commentaireAuto_(new QLabel(this)) {
     setObjectName(QStringLiteral("ExoSurligne"));
+    zone_->Genre(GenreElement::Mot, QStringLiteral("Texte"));
     defilement_->setObjectName(QStringLiteral("CadreTexte"));
     defilement_->Porte(zone_);
     defilement_->Suit(*zone_);

@@ -154,7 +154,7 @@ SaisieTrou* ExoTrous::SaisieDuTrou(int trou) {
     if (trous_[trou]) {
         return trous_[trou];
     }
-    auto* saisie = new SaisieTrou(trou, mots_);
+    auto* saisie = new SaisieTrou(trou, static_cast<int>(trous_.size()), mots_);
     saisie->setMaxLength(longueurMax_);
     connect(saisie, &QLineEdit::textEdited, this,
             [this, trou](const QString& texte) { SaisitDansTrou(trou, texte); });

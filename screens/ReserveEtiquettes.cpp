@@ -14,6 +14,7 @@ EtiquetteAPlacer::EtiquetteAPlacer(int index, QWidget* parent) : ElementActivabl
     setObjectName(QStringLiteral("EtiqAPlacer%1").arg(index));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
+    Genre(GenreElement::Etiquette);
     Montre(QString(), false);
     colore_ = true;
 }
@@ -26,6 +27,7 @@ void EtiquetteAPlacer::Montre(const QString& legende, bool choisie) {
         return;
     }
     choisie_ = choisie;
+    Selectionne(choisie);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, choisie ? Magenta : Blanc);
     palette.setColor(QPalette::WindowText, choisie ? Blanc : Marine);

@@ -1,8 +1,10 @@
 #include "screens/ZoneElements.h"
 
 #include "core/Controles.h"
+#include "screens/AccessibiliteElements.h"
 #include "screens/ElementActivable.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
@@ -109,12 +111,42 @@ void ZoneElements::Montre(int i, const ApparenceElement& apparence, const QStrin
     if (apparences_[i] == apparence && descriptions_[i] == description) {
         return;
     }
+    QAccessible::State change;
+    change.selected = apparences_[i].selectionne != apparence.selectionne;
+    change.checked = change.selected;
+    change.invisible = apparences_[i].visible != apparence.visible;
+    change.disabled = apparences_[i].actif != apparence.actif;
+    const bool nomChange = descriptions_[i] != description;
     apparences_[i] = apparence;
     descriptions_[i] = description;
     if (i == courant_) {
         MetAJourAccessible();
     }
+    SignaleChangement(*this, i, change, nomChange);
     update(Rect(i));
+}
+
+void ZoneElements::Genre(GenreElement genre, const QString& intitule) {
+    genre_ = genre;
+    intitule_ = intitule;
+}
+
+AnnonceElement ZoneElements::Annonce(int i) const {
+    AnnonceElement annonce;
+    annonce.genre = genre_;
+    annonce.texte = textes_[i];
+    annonce.rang = i;
+    annonce.nombre = Nombre();
+    annonce.etat = descriptions_[i];
+    annonce.selectionne = apparences_[i].selectionne;
+    return annonce;
+}
+
+void ZoneElements::Active(int i) {
+    if (i >= 0 && i < Nombre() && apparences_[i].visible) {
+        DevientCourant(i);
+        Q_EMIT clique(i);
+    }
 }
 
 void ZoneElements::paintEvent(QPaintEvent* evenement) {
@@ -222,6 +254,7 @@ void ZoneElements::focusInEvent(QFocusEvent* evenement) {
     }
     if (!textes_.isEmpty()) {
         update(Rect(courant_));
+        AnnonceFocus();
     }
 }
 
@@ -240,7 +273,16 @@ void ZoneElements::DevientCourant(int i) {
     courant_ = i;
     update(Rect(courant_));
     MetAJourAccessible();
+    if (hasFocus()) {
+        AnnonceFocus();
+    }
     Q_EMIT courantChange(i);
+}
+
+void ZoneElements::AnnonceFocus() {
+    if (courant_ < Nombre()) {
+        SignaleFocus(*this, courant_);
+    }
 }
 
 void ZoneElements::MetAJourAccessible() {

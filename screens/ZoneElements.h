@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regles/AnnonceElement.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -14,8 +16,9 @@ struct ApparenceElement {
     QColor fond; // invalid: none
     bool souligne = false;
     bool barre = false;
-    bool actif = true;   // takes clicks (the pointing hand)
-    bool visible = true; // drawn and reachable
+    bool actif = true;        // takes clicks (the pointing hand)
+    bool visible = true;      // drawn and reachable
+    bool selectionne = false; // said to assistive technology (the colours show it)
     friend bool operator==(const ApparenceElement&, const ApparenceElement&) = default;
 };
 
@@ -23,7 +26,9 @@ struct ApparenceElement {
 // each, so that a text of thousands of words opens at once. The pupil acts on an element with the
 // mouse, or with the keyboard: Tab enters on the current element, the arrows and Tab go from element
 // to element (Tab leaves after the last), Space or Enter act; a dashed frame shows the current
-// element, and the widget's accessible name and description are those of that element.
+// element, and the widget's accessible name and description are those of that element. For
+// assistive technology each element is an object of its own (AccessibiliteElements): its kind, its
+// place, its state, and an event when the keyboard reaches it or its state changes.
 class ZoneElements : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +61,16 @@ public:
     // they read on screen when the player moves them about.
     void OrdreClavier(const QList<int>& ordre);
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
+    // What the elements are (words, labels, items), and the name of the whole, for screen readers.
+    void Genre(GenreElement genre, const QString& intitule);
+    GenreElement Genre() const { return genre_; }
+    const QString& Intitule() const { return intitule_; }
+    AnnonceElement Annonce(int i) const;
+    // The element under a point of the widget; -1 for none.
+    int ElementEn(QPoint point) const;
+    // What assistive technology does: reach an element, act on it as a click does.
+    void Atteint(int i) { DevientCourant(i); }
+    void Active(int i);
 
 Q_SIGNALS:
     void clique(int element);
@@ -72,12 +87,13 @@ protected:
     bool focusNextPrevChild(bool suivant) override;
 
 private:
-    int ElementEn(QPoint point) const;
     // The next element the keyboard reaches from the current one (pas = +1 or -1); -1 at the end.
     int Voisin(int depuis, int pas) const;
     void Rend(int i);
     void DevientCourant(int i);
     void MetAJourAccessible();
+    // Tells assistive technology that the keyboard is on the current element.
+    void AnnonceFocus();
     int Mesure(const QString& texte);
 
     QStringList textes_;
@@ -91,6 +107,8 @@ private:
     QFont souligne_;
     QFont barre_;
     QFont soulignebarre_;
+    GenreElement genre_ = GenreElement::Mot;
+    QString intitule_;
     int hauteur_ = 0;
     int courant_ = 0;
     bool marque_ = false;

@@ -18,6 +18,8 @@ paquets=(
   wfrench
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format ccache
+  # The screen-reader check: the accessibility bus, its Python library, a display and the keyboard.
+  at-spi2-core python3-pyatspi dbus-daemon xvfb xauth xdotool
 )
 paquets+=("$@")
 

@@ -253,6 +253,7 @@ void Depart::RemplitCours(const QString& aSelectionner) {
     listeLecons_->hide();
     listeCours_->clear();
     listeCours_->addItems(::ListeCours());
+    NomsAccessiblesAvantBarre(*listeCours_);
     AjusteHauteur(*listeCours_);
     listeCours_->show();
     int rang = listeCours_->count() > 0 ? 0 : -1;
@@ -357,6 +358,7 @@ bool Depart::Applique(const DecisionDepart& decision) {
         listeLecons_->clear();
         if (listeCours_->currentRow() >= 0) {
             listeLecons_->addItems(::ListeLecons(G().CoursCourant));
+            NomsAccessiblesAvantBarre(*listeLecons_);
         }
         AjusteHauteur(*listeLecons_);
         listeLecons_->show();

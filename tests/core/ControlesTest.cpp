@@ -2,6 +2,7 @@
 
 #include "tests/support/Environnement.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 
@@ -30,4 +31,15 @@ TEST_F(Controles, SelectionBornee) {
     EXPECT_EQ(vue.currentRow(), 2);
     SelectionBornee(vue, 1);
     EXPECT_EQ(vue.currentRow(), 1);
+}
+
+// A screen reader says a lesson's title, not the padding and the file name that follow it.
+TEST_F(Controles, NomsAccessiblesAvantBarre) {
+    QListWidget vue;
+    vue.addItems({u"Leçon 1 - Les homophones          |MOD_DEM_01.zip"_s, u"Sans barre"_s});
+    NomsAccessiblesAvantBarre(vue);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(&vue);
+    ASSERT_EQ(liste->childCount(), 2);
+    EXPECT_EQ(liste->child(0)->text(QAccessible::Name), u"Leçon 1 - Les homophones"_s);
+    EXPECT_EQ(liste->child(1)->text(QAccessible::Name), u"Sans barre"_s);
 }

@@ -1,5 +1,6 @@
 // Alt and a letter is a command, never text typed into the field that has the focus.
 #include "core/ToucheAlt.h"
+#include "tests/support/Frappe.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(ToucheAlt, UneLettreSansCommandeNEstPasTapee) {
     EXPECT_EQ(texte->toPlainText(), u"ab€"_s);
     // The commands still answer their letters.
     QTest::keyClick(texte, Qt::Key_V, Qt::AltModifier);
-    QTest::qWait(200); // a mnemonic animates the click
+    EXPECT_TRUE(AttendLesClicsAnimes());
     EXPECT_EQ(clics, 1);
     QTest::keyClick(texte, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), nom);

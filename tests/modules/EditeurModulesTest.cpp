@@ -99,8 +99,7 @@ protected:
         ASSERT_NE(cible, nullptr);
         QTest::keyClick(cible, touche, modificateurs);
         if (modificateurs & Qt::AltModifier) {
-            // A mnemonic animates the click, which lands a moment later.
-            QTest::qWait(200);
+            EXPECT_TRUE(AttendLesClicsAnimes());
         }
     }
     static void Clique(QListWidget* liste, int ligne) {

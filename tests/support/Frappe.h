@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
@@ -19,4 +20,20 @@ inline void TapeTexte(QWidget* cible, const QString& texte) {
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(cible, &relache);
     }
+}
+
+// A mnemonic (Alt+letter) animates its button's click: the button stays down and the click lands
+// a moment later, later still on a loaded machine. Waits until no button is down any more (false if
+// one stays down).
+[[nodiscard]] inline bool AttendLesClicsAnimes() {
+    return QTest::qWaitFor(
+        [] {
+            for (QWidget* w : QApplication::allWidgets()) {
+                if (auto* bouton = qobject_cast<QAbstractButton*>(w); bouton != nullptr && bouton->isDown()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        5000);
 }
