@@ -5,25 +5,52 @@
 #include "regles/Echelle.h"
 #include "screens/CadreEcran.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <sys/resource.h>
 
-inline const QStringList kMots = {
-    QStringLiteral("le"),      QStringLiteral("chat"),       QStringLiteral("dort"),
-    QStringLiteral("sous"),    QStringLiteral("la"),         QStringLiteral("grande"),
-    QStringLiteral("table"),   QStringLiteral("pendant"),    QStringLiteral("que"),
-    QStringLiteral("les"),     QStringLiteral("enfants"),    QStringLiteral("jouent"),
-    QStringLiteral("dans"),    QStringLiteral("jardin"),     QStringLiteral("près"),
-    QStringLiteral("du"),      QStringLiteral("vieux"),      QStringLiteral("chêne"),
-    QStringLiteral("où"),      QStringLiteral("chantent"),   QStringLiteral("oiseaux"),
-    QStringLiteral("chaque"),  QStringLiteral("matin"),      QStringLiteral("maîtresse"),
-    QStringLiteral("raconte"), QStringLiteral("une"),        QStringLiteral("histoire"),
-    QStringLiteral("élèves"),  QStringLiteral("écoutent"),   QStringLiteral("attentivement"),
-    QStringLiteral("avant"),   QStringLiteral("récréation"),
-};
+// A vocabulary the size of a real lesson's: 2,500 distinct words of a French word list (Debian's
+// "wfrench"), since widths are cached per distinct word; words made of French syllables when the
+// list is missing.
+inline QStringList Vocabulaire() {
+    constexpr qsizetype kNombre = 2500;
+    QStringList liste;
+    QFile fichier(QStringLiteral("/usr/share/dict/french"));
+    if (fichier.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : fichier.readAll().split('\n')) {
+            const QString mot = QString::fromUtf8(ligne).trimmed();
+            if (mot.size() >= 2 && std::all_of(mot.begin(), mot.end(), [](QChar c) { return c.isLower(); })) {
+                liste.append(mot);
+            }
+        }
+    }
+    QStringList mots;
+    if (liste.size() >= kNombre) {
+        for (qsizetype i = 0; i < kNombre; ++i) {
+            mots.append(liste[i * (liste.size() / kNombre)]);
+        }
+        return mots;
+    }
+    const QStringList syllabes{QStringLiteral("ma"),  QStringLiteral("lé"),  QStringLiteral("ton"),
+                               QStringLiteral("ri"),  QStringLiteral("cha"), QStringLiteral("pou"),
+                               QStringLiteral("bre"), QStringLiteral("fin"), QStringLiteral("gè"),
+                               QStringLiteral("vau"), QStringLiteral("dis"), QStringLiteral("né"),
+                               QStringLiteral("que"), QStringLiteral("sol"), QStringLiteral("pâ")};
+    for (qsizetype i = 0; mots.size() < kNombre; ++i) {
+        QString mot;
+        for (qsizetype n = i; n > 0 || mot.isEmpty(); n /= syllabes.size()) {
+            mot += syllabes[n % syllabes.size()];
+        }
+        mots.append(mot);
+    }
+    return mots;
+}
+
+inline const QStringList kMots = Vocabulaire();
 
 // n words, one every ten between `ouvre` and "}" (a hole, a mark), a line break every sixty.
 inline QString Texte(int mots, bool accolades, const QString& ouvre = QStringLiteral("{")) {

@@ -1,11 +1,12 @@
 // How long the multiple-choice, transformation, highlighting, words-in-order, paragraphs-in-order,
-// segmentation, reconstruction, linking and association screens take to open their largest sensible file and
-// to answer one click, beside the lower bound for drawing the same text: laying it out once with QTextLayout
-// in the same font and width. On the offscreen platform.
+// segmentation, reconstruction, linking and association screens take to open their largest sensible file up
+// to its first paint (drawn offscreen) and to answer one click, beside the lower bound for drawing the same
+// text: laying it out once with QTextLayout in the same font and width. On the offscreen platform.
 #include "bench/TexteLong.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "regles/TypesEcrans.h"
+#include "screens/AireDefilante.h"
 #include "screens/ElementActivable.h"
 #include "screens/ExoAssocie.h"
 #include "screens/ExoDesordreParagraphe.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -142,7 +144,8 @@ void Ouverture(benchmark::State& etat, const QString& nom, const QString& cles, 
     const Fichier fichier(nom, cles);
     for (auto _ : etat) {
         auto ecran = Ouvre<Ecran>(fichier, prefixe);
-        benchmark::DoNotOptimize(ecran.get());
+        // Up to the first paint, as the pupil sees it.
+        benchmark::DoNotOptimize(ecran->grab());
         etat.PauseTiming();
         ecran.reset();
         etat.ResumeTiming();
@@ -311,6 +314,14 @@ void BM_SegmenteClic(benchmark::State& etat) {
 void BM_RelieOuverture(benchmark::State& etat) {
     Ouverture<ExoRelieTexte>(etat, QStringLiteral("RET_long.txt"), Relie(static_cast<int>(etat.range(0))),
                              "RET_");
+    // The pairs stand in the element area, which scrolls when they do not fit the window.
+    const Fichier fichier(QStringLiteral("RET_long.txt"), Relie(static_cast<int>(etat.range(0))));
+    auto ecran = Ouvre<ExoRelieTexte>(fichier, "RET_");
+    ecran->show();
+    QApplication::processEvents();
+    const auto* aire = ecran->findChild<AireDefilante*>();
+    etat.counters["defile"] = aire != nullptr && aire->verticalScrollBar()->maximum() > 0 ? 1 : 0;
+    etat.counters["aire_dans_fenetre"] = aire != nullptr && ecran->rect().contains(aire->geometry()) ? 1 : 0;
 }
 
 // Clicks from text to text: picks, links and undoes links in turn.

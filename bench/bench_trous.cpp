@@ -54,6 +54,18 @@ void BM_BorneQTextLayout(benchmark::State& etat) {
     }
 }
 
+// Opening up to the first paint (the window drawn offscreen, as the pupil would see it).
+void BM_OuvertureJusquALaPeinture(benchmark::State& etat) {
+    const Exercice exercice(static_cast<int>(etat.range(0)));
+    for (auto _ : etat) {
+        auto ecran = Ouvre(exercice);
+        benchmark::DoNotOptimize(ecran->grab());
+        etat.PauseTiming();
+        ecran.reset();
+        etat.ResumeTiming();
+    }
+}
+
 void BM_OuvertureJusquALaMiseEnPage(benchmark::State& etat) {
     const Exercice exercice(static_cast<int>(etat.range(0)));
     const double avant = TasEnUsageMo();
@@ -128,6 +140,7 @@ void BM_FrappeQuiTrouveUnTrou(benchmark::State& etat) {
 
 BENCHMARK(BM_BorneQTextLayout)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OuvertureJusquALaMiseEnPage)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvertureJusquALaPeinture)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CondenseApresUnTrouTrouve)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrappeQuiTrouveUnTrou)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

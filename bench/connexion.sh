@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# A sign-in at a school's scale, from cold memory (one process per sample, as a real sign-in is):
-# a class of 30 pupils with 5,000 records each and one pupil with 50,000 (a few years of daily use),
-# half of them without password. Each round runs, one after the other, in turn:
-#   grep -m1 of [ID] in every account file (the floor: each file opened and its first key found),
-#   the program's sign-in, the sign-in as it read the files before (whole, twice),
-#   and the sign-in of the same accounts with no record (for peak memory).
-# Prints the median wall time and peak memory of each.
+# A sign-in at a school's scale, from cold memory (one process per sample, as a real sign-in is): a
+# class of 30 pupils with 1,000 records each and the pupil who signs in, without password, with
+# 1,000, 100,000 or 800,000 records; every file in one layout, then in the other: the account's keys
+# first (a new account, its records appended), or the records first (the file after a sorted
+# rewrite, as a card save leaves it). Each round runs, one after the other:
+#   grep -m1 of the first line of every account file (the floor: each file opened and read once;
+#   the whole grep process, started straight from the shell),
+#   and the program's sign-in (the helper prints the time of the sign-in itself, apart from the
+#   process's start: Qt's start-up is counted in the process time only).
+# Prints the medians (work, whole process, peak memory) and the ratio of the work to the floor
+# (goal <= 3). With OBJECTIFS=file, adds one line per case to it for bench/objectifs.sh.
 # Usage: bash bench/connexion.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="${CONSTRUCTION:-$racine/build-bench}"
-tours="${1:-20}"
+tours="${1:-11}"
 command -v /usr/bin/time >/dev/null || { echo "Il faut /usr/bin/time (paquet Debian « time »)." >&2; exit 1; }
 
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
@@ -20,34 +24,45 @@ aide="$construction/bench/bench_connexion"
 
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
-"$aide" prepare "$travail/classe" 31 5000 50000
-"$aide" prepare "$travail/vide" 31 0 0
-du -sh "$travail/classe" | sed 's/^/dossier des bilans : /'
 
-# One sample: "milliseconds peak-KB".
+# The floor's sample, "process-µs": grep started straight from the shell.
+plancher() {
+    local debut fin
+    debut=${EPOCHREALTIME/[.,]/} # microseconds, without starting a process
+    LC_ALL=C grep -a -m1 -F '[' "$@" >/dev/null
+    fin=${EPOCHREALTIME/[.,]/}
+    echo $((fin - debut))
+}
+# The program's sample: "process-µs peak-KB work-µs" (the helper prints the work).
 mesure() {
     local debut fin
-    debut=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$travail/memoire" "$@" >/dev/null
-    fin=$(date +%s%N)
-    echo "$(((fin - debut) / 1000)) $(cat "$travail/memoire")"
+    debut=${EPOCHREALTIME/[.,]/}
+    /usr/bin/time -f "%M" -o "$travail/memoire" "$@" >"$travail/sortie"
+    fin=${EPOCHREALTIME/[.,]/}
+    echo "$((fin - debut)) $(cat "$travail/memoire") $(cat "$travail/sortie")"
 }
+mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 
-: >"$travail/grep"; : >"$travail/nouveau"; : >"$travail/ancien"; : >"$travail/vide_m"
-for ((i = 0; i < tours; i++)); do
-    mesure env LC_ALL=C grep -a -m1 -F '[ID]' "$travail"/classe/USR_*.txt >>"$travail/grep"
-    mesure "$aide" connexion "$travail/classe" "Élève 0" >>"$travail/nouveau"
-    mesure "$aide" connexion "$travail/classe" "Élève 0" ancien >>"$travail/ancien"
-    mesure "$aide" connexion "$travail/vide" "Élève 0" >>"$travail/vide_m"
-done
-
-mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { print v[int((NR + 1) / 2)] }'; }
-printf '%-34s %12s %14s\n' "" "temps (ms)" "mémoire (Mo)"
-for cas in grep:"grep -m1 [ID] de chaque fichier" nouveau:"connexion" ancien:"connexion, lecture d'avant" \
-    vide_m:"connexion, comptes sans records"; do
-    fichier="${cas%%:*}"
-    libelle="${cas#*:}"
-    t=$(mediane "$travail/$fichier" 1)
-    m=$(mediane "$travail/$fichier" 2)
-    printf '%-34s %12.1f %14.1f\n' "$libelle" "$(echo "$t / 1000" | bc -l)" "$(echo "$m / 1024" | bc -l)"
+printf '%-16s %10s %11s %11s %13s %12s %8s\n' "disposition" "records" "grep (ms)" "travail" "processus" "mémoire (Mo)" "rapport"
+for disposition in cles bilans; do
+    for records in 1000 100000 800000; do
+        classe="$travail/classe"
+        rm -rf "$classe"
+        "$aide" prepare "$classe" 31 1000 "$records" "$disposition"
+        : >"$travail/grep"; : >"$travail/connexion"
+        for ((i = 0; i < tours; i++)); do
+            plancher "$classe"/USR_*.txt >>"$travail/grep"
+            mesure "$aide" connexion "$classe" "Élève 0" >>"$travail/connexion"
+        done
+        g=$(mediane "$travail/grep" 1)
+        t=$(mediane "$travail/connexion" 3)
+        p=$(mediane "$travail/connexion" 1)
+        m=$(sort -n -k2 "$travail/connexion" | awk '{ v[NR] = $2 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1024 }')
+        r=$(echo "$t / $g" | bc -l)
+        libelle="$([ "$disposition" = cles ] && echo "clés d'abord" || echo "bilans d'abord")"
+        printf '%-16s %10s %11s %11s %13s %12s %8.2f\n' "$libelle" "$records" "$g" "$t" "$p" "$m" "$r"
+        if [ -n "${OBJECTIFS:-}" ]; then
+            echo "connexion, $libelle, $records records|$g|$t|$r|3" >>"$OBJECTIFS"
+        fi
+    done
 done

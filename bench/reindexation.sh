@@ -5,6 +5,7 @@
 # the program's reindexing, and the reindexing as it was before (each archive unpacked whole).
 # Checks that the program's index is byte for byte the floor's, then prints the medians of the work
 # itself (reindexing runs inside the module editor, already started) and of the whole process.
+# With OBJECTIFS=file, adds the work's line of each course to it (goal <= 1.1) for bench/objectifs.sh.
 # Usage: bash bench/reindexation.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -59,5 +60,8 @@ for cours in petites:"2 000 leçons" medias:"200 leçons, 1 Mo de son"; do
         n=$(mediane "$travail/$c.nouveau" "${k%%:*}")
         a=$(mediane "$travail/$c.ancien" "${k%%:*}")
         printf '%-26s %-12s %10s %10s %10s %9.2f\n' "${cours#*:}" "${k#*:}" "$p" "$n" "$a" "$(echo "$n / $p" | bc -l)"
+        if [ -n "${OBJECTIFS:-}" ] && [ "${k#*:}" = travail ]; then
+            echo "réindexation, ${cours#*:}|$p|$n|$(echo "$n / $p" | bc -l)|1.1" >>"$OBJECTIFS"
+        fi
     done
 done

@@ -12,6 +12,7 @@ namespace plateforme {
 // The functions of libzip the archives call, listed once for the table and its resolution.
 #define QUILLANE_FONCTIONS_ZIP(F)                                                                            \
     F(zip_open)                                                                                              \
+    F(zip_fdopen)                                                                                            \
     F(zip_open_from_source)                                                                                  \
     F(zip_source_buffer_create)                                                                              \
     F(zip_error_init)                                                                                        \

@@ -66,13 +66,16 @@ public:
     LectureBrute& operator=(const LectureBrute&) = delete;
 
     qint64 Taille() const { return taille_; }
+    // The open file, given up to whoever closes it now; -1 when it could not be opened.
+    int Cede() { return std::exchange(fd_, -1); }
     // The whole file when the last piece read holds it; empty otherwise.
     QByteArray Entier() const {
         return debutGarde_ == 0 && garde_.size() == taille_ && taille_ > 0 ? garde_ : QByteArray();
     }
     // Up to `taille` bytes from `position`; fewer at the end of the file, none past it. What lies
-    // in the last piece read is taken from it: a lesson's archive is often read whole at once.
-    QByteArray LitA(quint64 position, qint64 taille) {
+    // in the last piece read is taken from it: a lesson's archive is often read whole at once. When
+    // the system must be asked, at least `avance` bytes are read, for what is likely asked next.
+    QByteArray LitA(quint64 position, qint64 taille, qint64 avance = 0) {
         if (fd_ < 0 || taille <= 0 || position > static_cast<quint64>(taille_)) {
             return {};
         }
@@ -83,7 +86,7 @@ public:
                 return garde_.mid(debut, taille);
             }
         }
-        QByteArray octets(std::min<qint64>(taille, taille_ - static_cast<qint64>(position)),
+        QByteArray octets(std::min<qint64>(std::max(taille, avance), taille_ - static_cast<qint64>(position)),
                           Qt::Uninitialized);
         qsizetype lus = 0;
         while (lus < octets.size()) {
@@ -100,7 +103,7 @@ public:
         octets.truncate(lus);
         garde_ = octets;
         debutGarde_ = position;
-        return octets;
+        return octets.left(taille);
     }
 
 private:
@@ -190,7 +193,8 @@ bool DonneesPartagees(LectureBrute& fichier) {
             }
             e += 4 + longueur;
         }
-        const QByteArray local = fichier.LitA(position + decalage, 30);
+        // The local headers of a lesson's small files stand close together: one read brings several.
+        const QByteArray local = fichier.LitA(position + decalage, 30, 16 * 1024);
         if (local.size() < 30 || !local.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
             return false;
         }
@@ -266,8 +270,12 @@ bool ccZip::Ouvre() {
         if (archive_ == nullptr) {
             zip_->zip_source_free(source);
         }
-    } else {
-        archive_ = zip_->zip_open(QFile::encodeName(nom_).constData(), ZIP_RDONLY, &erreur);
+    } else if (const int fd = fichier.Cede(); fd >= 0) {
+        // A larger archive: libzip reads the file already open (it closes it once it has the archive).
+        archive_ = zip_->zip_fdopen(fd, 0, &erreur);
+        if (archive_ == nullptr) {
+            ::close(fd);
+        }
     }
     zip_->zip_error_fini(&erreurSource);
     if (archive_ == nullptr) {

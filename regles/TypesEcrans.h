@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 // The thirteen screen kinds (eleven exercises, two documents), in the order the authors see them.
 // Everything that depends on a kind reads this table: the lesson runner, the module editor, the
@@ -48,6 +50,13 @@ const TypeEcran* TypeDAide(const QString& nomFichier);
 
 // What a screen or a document is opened with.
 struct OuvertureEcran {
+    OuvertureEcran(QString chemin_, bool pleinEcran_ = false,
+                   std::function<QString(const QString&)> choisitCue_ = {})
+        : chemin(std::move(chemin_)), pleinEcran(pleinEcran_), choisitCue(std::move(choisitCue_)) {}
+
     QString chemin;          // the screen's file, full native path
     bool pleinEcran = false; // asked by the caller; the installation's setting also puts it full screen
+    // The cue sound of a cue name, chosen among the files a lesson listed once for all its screens;
+    // unset, the screen lists the resources folder itself.
+    std::function<QString(const QString&)> choisitCue;
 };

@@ -70,7 +70,8 @@ EtiquetteCliquable* EcranExercice::BtnDuRole(RoleBouton role) const {
 void EcranExercice::Charge(const OuvertureEcran& ouverture) {
     setWindowTitle(G().reglages.TitreApplication + VersQString(type_.suffixeLegende));
     for (const QString& cue : std::as_const(cues_)) {
-        sons_.insert(cue, ChoisitSon(G().dossiers.Ressources, cue));
+        sons_.insert(cue, ouverture.choisitCue ? ouverture.choisitCue(cue)
+                                               : ChoisitSon(G().dossiers.Ressources, cue));
     }
     pleinEcran_ = ouverture.pleinEcran || G().reglages.PleinEcran;
     DisposeEcran();

@@ -14,6 +14,8 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   # The worksheet tests read the PDFs back (pdftotext) and draw their pages (pdftoppm).
   poppler-utils
+  # The benchmarks build their texts from a French word list.
+  wfrench
   fonts-liberation zip unzip lame tzdata
   clang libclang-rt-dev clang-format ccache
   # The screen-reader check: the accessibility bus, its Python library, a display and the keyboard.

@@ -5,6 +5,7 @@
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "regles/TexteUtil.h"
+#include "users/ClesCompte.h"
 
 #include <QDir>
 
@@ -44,7 +45,7 @@ const QStringList& ClesDuCompte() {
 
 // An account's line of the index: its four keys and its file name.
 QString LigneDuCompte(const QDir& bilans, const QString& nom) {
-    const QStringList v = LitClesFichier(ClesDuCompte(), bilans.filePath(nom));
+    const QStringList v = LitClesCompte(ClesDuCompte(), bilans.filePath(nom));
     return v[0] + QStringLiteral("|[MOP]") + v[1] + QStringLiteral("|[ISA]") + v[2] +
            QStringLiteral("|[IDA]") + v[3] + QStringLiteral("|[NOMFIC]") + nom;
 }
@@ -107,7 +108,7 @@ QStringList IndexPourIdentification(const QString& identifiant) {
     QStringList index;
     const QDir bilans(G().dossiers.Bilans);
     for (const auto& nom : bilans.entryList({QStringLiteral("USR_*.txt")}, QDir::Files, QDir::Name)) {
-        index.append(LitClesFichier({QStringLiteral("[ID]")}, bilans.filePath(nom)).constFirst() +
+        index.append(LitClesCompte({QStringLiteral("[ID]")}, bilans.filePath(nom)).constFirst() +
                      QStringLiteral("|[MOP]|[ISA]|[IDA]|[NOMFIC]") + nom);
     }
     TrieListe(index);
@@ -142,7 +143,7 @@ void ChargeUtilisateur(const QString& nomFichier) {
     auto& fiche = G().Fiche;
     fiche = FicheUtilisateur{};
     fiche.NomFichier = nomFichier.endsWith(QStringLiteral(".txt")) ? nomFichier.chopped(4) : nomFichier;
-    const QStringList v = LitClesFichier(ClesDuCompte(), FichierUtilisateur(fiche.NomFichier));
+    const QStringList v = LitClesCompte(ClesDuCompte(), FichierUtilisateur(fiche.NomFichier));
     fiche.Identifiant = v[0];
     fiche.MotDePasseStocke = v[1];
     fiche.EstAdmin = ValeurEntiere(v[2]) == 1;

@@ -6,6 +6,7 @@
 #include "core/FenetreModale.h"
 #include "core/MiseAJour.h"
 #include "modules/EditeurModules.h"
+#include "platform/Prechargement.h"
 #include "regles/Globales.h"
 #include "regles/Script.h"
 #include "users/ChoixDepart.h"
@@ -177,6 +178,12 @@ void Depart::Erreur(const QString& message) {
 }
 
 void Depart::AfficheEtat() {
+    if ((etat_ == ChoixCours || etat_ == ChoixLecon) && !bibliothequesDemandees_) {
+        // The lesson to come would otherwise load the sound libraries and libzip itself; the idle
+        // start window does not hold them.
+        bibliothequesDemandees_ = true;
+        plateforme::PrechargeBibliotheques();
+    }
     const QString partages = LitFichier(FichierParametresPartages());
     const VerrousDepart verrous{EstActif(LitCle(QStringLiteral("[ELEVE_VERROUILLE]"), partages)),
                                 EstActif(LitCle(QStringLiteral("[SANS_LIBREMENT]"), partages)),

@@ -50,7 +50,8 @@ private:
 
     int etat_ = Accueil;
     bool remplissage_ = false;
-    QString coursAChoisir_; // the last created, or the last whose parameters were edited
+    bool bibliothequesDemandees_ = false; // loaded ahead once the pupil chooses a course
+    QString coursAChoisir_;               // the last created, or the last whose parameters were edited
     // The line a state gave the focus to, while its focus frame does not show yet.
     EtiquetteCliquable* focusDonne_ = nullptr;
     QListWidget* listeCours_;

@@ -4,6 +4,7 @@
 #include "core/Demarrage.h"
 #include "core/FenetreModale.h"
 #include "core/RegistreEcrans.h"
+#include "media/Cues.h"
 #include "modules/C_EncapsulationZIP.h"
 #include "modules/IndexationModule.h"
 #include "modules/ReservationTampon.h"
@@ -70,6 +71,8 @@ void JoueLecon(QWidget* parent) {
         g.dossiers.Tampon.isEmpty() ? QString() : LitFichier(g.dossiers.Tampon + kNomScript);
     g.Bilan = BilanLecon{};
     g.LeconEnCours = true;
+    CuesDuDossier cues(g.dossiers.Ressources);
+    const auto choisitCue = [&cues](const QString& cue) { return cues.Choisit(cue); };
 
     for (int numero = 0;; ++numero) {
         const QString valeur = LitCle(CleEcran(numero), description);
@@ -81,7 +84,8 @@ void JoueLecon(QWidget* parent) {
         // of no known kind, it opens nothing and the lesson goes on.
         const TypeEcran* type = EstNomSimple(nom) ? TypeDuFichier(nom) : nullptr;
         if (type != nullptr) {
-            if (auto ecran = CreeLecteur(*type, OuvertureEcran{g.dossiers.Tampon + nom, false}, parent)) {
+            if (auto ecran =
+                    CreeLecteur(*type, OuvertureEcran{g.dossiers.Tampon + nom, false, choisitCue}, parent)) {
                 OuvreModal(*ecran);
             }
         }

@@ -6,6 +6,7 @@
 #include "regles/Script.h"
 #include "regles/ValeurSaisie.h"
 #include "users/ChoixDepart.h"
+#include "users/ClesCompte.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ QStringList LignesUtilisateurs() {
     const QDir bilans(G().dossiers.Bilans);
     const QStringList cle{QStringLiteral("[ID]")};
     for (const auto& nom : bilans.entryList({QStringLiteral("USR_*.txt")}, QDir::Files, QDir::Name)) {
-        const QString identifiant = LitClesFichier(cle, bilans.filePath(nom)).constFirst();
+        const QString identifiant = LitClesCompte(cle, bilans.filePath(nom)).constFirst();
         if (!identifiant.isEmpty()) {
             lignes.append(LigneUtilisateur(identifiant, nom));
         }
@@ -85,9 +86,9 @@ QStringList LignesUtilisateurs() {
 
 Fiche LitFiche(const QString& nomFichier) {
     const QStringList v =
-        LitClesFichier({QStringLiteral("[ID]"), QStringLiteral("[MOP]"), QStringLiteral("[ISA]"),
-                        QStringLiteral("[GRP]"), QStringLiteral("[RSG]")},
-                       CheminUtilisateur(nomFichier));
+        LitClesCompte({QStringLiteral("[ID]"), QStringLiteral("[MOP]"), QStringLiteral("[ISA]"),
+                       QStringLiteral("[GRP]"), QStringLiteral("[RSG]")},
+                      CheminUtilisateur(nomFichier));
     return {v[0], v[1], v[2], v[3], v[4]};
 }
 
@@ -140,7 +141,7 @@ Suppression SupprimeUtilisateur(const QString& nomFichier) {
     if (!verrou.PeutEcrire()) {
         return Suppression::Echec;
     }
-    if (EstActif(LitClesFichier({QStringLiteral("[ISA]")}, fichier).constFirst())) {
+    if (EstActif(LitClesCompte({QStringLiteral("[ISA]")}, fichier).constFirst())) {
         return Suppression::Administrateur;
     }
     if (QFile::exists(fichier) && !QFile::remove(fichier)) {
@@ -173,6 +174,6 @@ QString QuestionSuppression(int coches) {
 }
 
 bool EstDuGroupe(const QString& nomFichier, const QString& groupe) {
-    return LitClesFichier({QStringLiteral("[GRP]")}, CheminUtilisateur(nomFichier)).constFirst().trimmed() ==
+    return LitClesCompte({QStringLiteral("[GRP]")}, CheminUtilisateur(nomFichier)).constFirst().trimmed() ==
            groupe.trimmed();
 }

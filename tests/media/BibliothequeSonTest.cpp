@@ -1,7 +1,10 @@
 #include "platform/AudioSdl.h"
+#include "platform/Prechargement.h"
 
 #include "tests/support/Environnement.h"
 #include "tests/support/SonsDeTest.h"
+
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -53,4 +56,16 @@ TEST_F(BibliothequeSon, PresenteLePremierSonLaCharge) {
     EXPECT_TRUE(audio.CueEnCours());
     EXPECT_EQ(audio.Pilote(), u"dummy"_s);
     EXPECT_NEAR(audio.DureeCue(), 0.5, 0.01);
+}
+
+TEST_F(BibliothequeSon, PrechargeeRienNeChangePourLesSons) {
+    // Loaded ahead, present or missing: the first sound plays, or fails with the same message.
+    plateforme::PrechargeBibliotheques({.mixer = "libquillane-absente.so.0"}, "libquillane-absente.so.4");
+    plateforme::PrechargeBibliotheques();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(plateforme::AudioSdl({.mixer = "libquillane-absente.so.0"}).JoueCue(Note()),
+              u"Son indisponible : la bibliothèque libquillane-absente.so.0 n'a pas pu être chargée."_s);
+    plateforme::AudioSdl audio;
+    EXPECT_EQ(audio.JoueCue(Note()), QString());
+    EXPECT_EQ(audio.Pilote(), u"dummy"_s);
 }

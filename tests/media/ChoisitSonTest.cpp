@@ -61,3 +61,17 @@ TEST_F(ChoisitSon, AuPlusLesCentUnPremiers) {
     EXPECT_EQ(::ChoisitSon(Dossier(), cue::Possible), noms[0]);
     EXPECT_EQ(::ChoisitSon(Dossier(), cue::Possible), noms[100]);
 }
+
+TEST_F(ChoisitSon, UneLeconListeLeDossierUneFois) {
+    const QString premier = Cree(u"echec01.wav"_s);
+    G().services.hasard = std::make_unique<HasardFixe>(std::vector<double>{0.0, 0.999, 0.999});
+    CuesDuDossier lecon(Dossier());
+    EXPECT_EQ(lecon.Choisit(cue::Echec), premier);
+    EXPECT_EQ(lecon.Choisit(cue::Reussi), QString());
+    // Files that come during the lesson wait for the next one; each screen still draws.
+    const QString second = Cree(u"echec02.wav"_s);
+    Cree(u"reussi01.wav"_s);
+    EXPECT_EQ(lecon.Choisit(cue::Echec), premier);
+    EXPECT_EQ(lecon.Choisit(cue::Reussi), QString());
+    EXPECT_EQ(CuesDuDossier(Dossier()).Choisit(cue::Echec), second);
+}

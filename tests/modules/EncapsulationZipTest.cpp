@@ -4,6 +4,7 @@
 #include "tests/support/DisquePlein.h"
 #include "tests/support/Environnement.h"
 
+#include <QDir>
 #include <QFile>
 #include <zip.h>
 
@@ -147,6 +148,26 @@ TEST_F(Archives, UneArchiveDInfoZipSeDecompresseALIdentique) {
     const QString tampon = Chemin(u"tampon"_s);
     ASSERT_TRUE(DecompresseModule(tampon, archive));
     EXPECT_EQ(ContenuDossier(tampon), fichiers);
+}
+
+// A larger archive is read through the file its check opened: nothing stays open after it, whether
+// libzip takes it or refuses it.
+TEST_F(Archives, UneGrandeArchiveNeLaisseAucunFichierOuvert) {
+    const QString source = Chemin(u"source"_s);
+    EcritArbre(source, {{u"script.dat"_s, "[TITRE]Grande\r\n"}, {u"son.wav"_s, Aleatoire(300 * 1024, 5)}});
+    const QString archive = Chemin(u"MOD_grande.zip"_s);
+    ASSERT_TRUE(CompresseDossier(source, archive));
+    const QString abimee = Chemin(u"MOD_abimee.zip"_s);
+    ASSERT_TRUE(EcritOctets(abimee, Aleatoire(300 * 1024, 6)));
+    const auto ouverts = [] { return QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size(); };
+    const auto avant = ouverts();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(LitFichierDuModule(archive, u"script.dat"_s), "[TITRE]Grande\r\n");
+        EXPECT_TRUE(LitFichierDuModule(abimee, u"script.dat"_s).isEmpty());
+        ASSERT_TRUE(DecompresseModule(Chemin(u"tampon"_s), archive));
+    }
+    EXPECT_EQ(ouverts(), avant);
+    EXPECT_EQ(ContenuDossier(Chemin(u"tampon"_s)), ContenuDossier(source));
 }
 
 TEST_F(Archives, LesNomsHostilesSontRefusesLeResteArrive) {
