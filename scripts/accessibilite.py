@@ -185,7 +185,7 @@ def attend_fenetre(avant, delai=6.0):
     while time.monotonic() < fin:
         f = fenetre_active()
         if f is not None and f != avant:
-            time.sleep(0.3)
+            time.sleep(0.2)
             return f
         time.sleep(0.15)
     return fenetre_active()
@@ -277,16 +277,16 @@ JOUEUR = {"Commencer", "Vérifier", "Abandonner", "Passer"}
 BOUTONS_ECRAN = {"Commencer", "Vérifier", "Suite", "Abandonner", "Passer", "Recommencer", "Répéter", "Aide"}
 
 
-def agit_sur_un_element(etape):
-    """Space on the focused element: what is read of the window must change, and the change be
+def agit_sur_un_element(etape, cle="space"):
+    """A key on the focused element: what is read of the window must change, and the change be
     announced. A refused try (auto-correction) changes nothing: the next element is tried."""
-    for essai in range(5):
+    for essai in range(5 if cle == "space" else 1):
         avant = Vue(etape, muet=True)
         if avant.focus is None or avant.focus.name in BOUTONS_ECRAN:
             return
         lu_avant = avant.etats()
         ecoute.prend()
-        touche("space", 0.4)
+        touche(cle, 0.4)
         recus = ecoute.prend()
         lu_apres = Vue(etape, muet=True).etats()
         changes = [f"{lu_avant[o]} → {lu}" for o, lu in lu_apres.items() if o in lu_avant and lu_avant[o] != lu]
@@ -295,13 +295,13 @@ def agit_sur_un_element(etape):
         print(f"    Espace sur {lit(avant.focus)} : rien ne change, l'élément suivant")
         focus_annonce(etape, "Tab")
     else:
-        echec(f"{etape} : Espace ne change rien de ce qu'on lit, sur cinq éléments")
+        echec(f"{etape} : {cle} ne change rien de ce qu'on lit")
     for genre, _, source, dit in recus:
         if genre == "object:state-changed:checked" and source is not None and \
                 source.getRole() not in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON):
             echec(f"{etape} : « coché » annoncé pour {dit}, qui n'est pas une case à cocher")
     entendus = [f"{r[0].split(':')[-1]}={r[1]} {r[3]}" for r in recus if r[0] != "focus:"]
-    print(f"    Espace : {changes[0]}" + (f" (+{len(changes) - 1})" if len(changes) > 1 else ""))
+    print(f"    {cle} : {changes[0]}" + (f" (+{len(changes) - 1})" if len(changes) > 1 else ""))
     print(f"    annoncé : {entendus[0] if entendus else 'rien'}" +
           (f" (+{len(entendus) - 1})" if len(entendus) > 1 else ""))
     if not entendus:
@@ -337,7 +337,9 @@ def joue_ecran(etape, principale):
     if "Commencer" in vue.boutons:
         touche("alt+c", 0.8)
         vue = Vue(f"{etape}, commencé")
-    if vue.focus is not None and vue.focus.name not in BOUTONS_ECRAN and JOUEUR & set(vue.boutons):
+    if vue.focus == ecran and JOUEUR & set(vue.boutons):
+        agit_sur_un_element(etape, "a")  # the dictation: the window takes the letters itself
+    elif vue.focus is not None and vue.focus.name not in BOUTONS_ECRAN and JOUEUR & set(vue.boutons):
         for cle in ("Tab", "shift+Tab"):
             focus_annonce(etape, cle, GENRES)
         if vue.focus.getRole() in ROLES_ELEMENT:
@@ -361,17 +363,19 @@ def joue_ecran(etape, principale):
         if actuelle != ecran:
             return
         if "Suite" in vue.boutons:
-            touche("alt+s", 0.6)
+            touche("alt+s", 0.4)
         elif "Passer" in vue.boutons:
-            touche("alt+p", 0.6)
+            touche("alt+p", 0.4)
         elif "Commencer" in vue.boutons:
-            touche("alt+c", 0.6)
+            touche("alt+c", 0.4)
         else:
             time.sleep(0.4)  # a check plays its sounds before Suite shows
     echec(f"{etape} : on ne sort pas de « {ecran.name} »")
 
 
 def joue_lecon(numero, principale):
+    """A lesson chosen in the list by the keyboard, played screen by screen to its results
+    record."""
     etape = f"leçon {numero}"
     vue = Vue(f"{etape}, choix")
     focus = vue.focus
@@ -381,16 +385,16 @@ def joue_lecon(numero, principale):
         focus = focus_annonce(etape, "Tab")
     else:
         echec(f"{etape} : la tabulation n'atteint pas la liste des leçons")
-    if numero == 1:
-        focus_annonce(etape, "Home", ("Leçon 1 ",))
-    else:
-        focus_annonce(etape, "Down", (f"Leçon {numero} ",))
+    if not focus.name.startswith(f"Leçon {numero} "):
+        focus_annonce(etape, "Home" if numero == 1 else "Down", (f"Leçon {numero} ",))
     touche("space")
     touche("Return", 0.8)
     ecran = 0
     fenetre = attend_fenetre(principale, 8.0)
     while fenetre != principale:
         ecran += 1
+        genre = "bilans" if "Bilan" in fenetre.name else "documents" if "Document" in fenetre.name else "écrans"
+        bilan[genre] = bilan.get(genre, 0) + 1
         joue_ecran(f"{etape}, écran {ecran}", principale)
         fenetre = attend_fenetre(fenetre, 8.0)
         if fenetre == principale:
@@ -411,10 +415,15 @@ def eleve():
     inscrit("inscription de l'élève", "eleve1")
     choisit("rôle", "Je suis un élève")
     choisit("choix du cours", "J'accède aux leçons du cours sélectionné")
-    ecrans = 0
-    for numero in range(1, 14):
-        ecrans += joue_lecon(numero, principale)
-    print(f"{ecrans} écrans joués dans 13 leçons.")
+    # "--depuis=N" starts at lesson N, while a player is being worked on.
+    depuis = next((int(a.split("=")[1]) for a in sys.argv if a.startswith("--depuis=")), 1)
+    if depuis > 1:
+        for _ in range(depuis - 1):
+            touche("Down", 0.1)
+    for numero in range(depuis, 14):
+        joue_lecon(numero, principale)
+    print(f"{14 - depuis} leçons jouées : {bilan.get('écrans', 0)} écrans d'exercice, {bilan.get('documents', 0)} "
+          f"documents, {bilan.get('bilans', 0)} bilans.")
     choisit("fin des leçons", "Déconnexion")
 
 
