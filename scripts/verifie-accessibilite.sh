@@ -25,4 +25,4 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
 exec dbus-run-session -- env HOME="$travail/home" TMPDIR="$travail/tmp" XDG_RUNTIME_DIR="$travail/tmp" \
-  bash "$racine/scripts/accessibilite-session.sh" "$travail/programme/quillane4"
+  bash "$racine/scripts/accessibilite-session.sh" "$travail/programme/quillane4" "$@"
