@@ -267,6 +267,10 @@ void SignaleChangement(ZoneElements& zone, int element, const QAccessible::State
 }
 
 void SignaleFocus(ZoneElements& zone, int element) {
+    // Without the layer's factory (a program that did not install it), the zone has no children.
+    if (dynamic_cast<InterfaceZone*>(QAccessible::queryAccessibleInterface(&zone)) == nullptr) {
+        return;
+    }
     QAccessibleEvent evenement(&zone, QAccessible::Focus);
     evenement.setChild(element);
     QAccessible::updateAccessibility(&evenement);
