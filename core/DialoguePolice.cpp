@@ -7,10 +7,15 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -46,6 +51,20 @@ DialoguePolice::DialoguePolice(const FormatCaracteres& depart, QWidget* parent) 
     polices_->setWindowFlags(Qt::Widget);
     polices_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     polices_->setAccessibleName(QStringLiteral("Police, style, taille et effets"));
+    // Qt's lists of families, styles and sizes (made in that order) have captions that lead the
+    // keyboard to them but do not name them for a screen reader, nor the fields above them that show
+    // the choice and hand the focus to their list.
+    const QList<QListView*> listes = polices_->findChildren<QListView*>();
+    const std::array<QString, 3> noms = {QStringLiteral("Police"), QStringLiteral("Style"),
+                                         QStringLiteral("Taille")};
+    for (qsizetype i = 0; i < std::min(listes.size(), qsizetype{3}); ++i) {
+        listes[i]->setAccessibleName(noms[static_cast<std::size_t>(i)]);
+        for (auto* champ : polices_->findChildren<QLineEdit*>()) {
+            if (champ->focusProxy() == listes[i]) {
+                champ->setAccessibleName(noms[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
 
     couleurs_ = new QComboBox(this);
     couleurs_->setObjectName(QStringLiteral("Couleurs"));

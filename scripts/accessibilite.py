@@ -142,6 +142,11 @@ class Vue:
                 echec(f"{etape} : « {self.titre} » {chemin} n'a pas de rôle")
             if not (objet.name or "").strip():
                 echec(f"{etape} : « {self.titre} » {chemin} n'a pas de nom")
+            if objet.getRole() == pyatspi.ROLE_LIST_ITEM and "|" in objet.name:
+                # A line padded to a column and followed by its file name: read as it is shown, it
+                # would say spaces and a path.
+                echec(f"{etape} : « {self.titre} » {chemin} se lit avec ce qui suit sa barre : "
+                      f"« {objet.name} »")
         bilan["fenêtres"].add(f"{self.fenetre.getRoleName()} « {self.titre} »")
         bilan["vérifications"] += 1
         bilan["objets"] += len(trouves)
@@ -460,8 +465,143 @@ def visite(etape, ouvre, parent, tabulations=2, cle_fermer="Escape"):
     revient_a(etape, parent, cle_fermer)
 
 
-# The kinds of screens in the module editor's list, in its order.
-GENRES_ECRANS = 12
+def repond(etape, bouton):
+    """A question of the active window: its text and buttons read, answered by the keyboard with the
+    button named (Tab to it, then Space), as an author does who does not want the default."""
+    vue = Vue(f"{etape}, question")
+    if vue.fenetre.getRole() != pyatspi.ROLE_ALERT:
+        echec(f"{etape} : une question était attendue, « {vue.titre} » est venue")
+    texte = " ".join(vue.texte().split())
+    if not texte:
+        echec(f"{etape} : la question « {vue.titre} » n'a pas de texte lisible")
+    print(f"    {vue.titre} : {texte[:200]} → {bouton}")
+    if bouton not in vue.boutons:
+        echec(f"{etape} : la question n'a pas de bouton « {bouton} » ({', '.join(vue.boutons)})")
+    va_a(etape, bouton, 4)
+    touche("space", 0.4)
+    attend_fenetre(vue.fenetre)
+    if aucune_active():
+        donne_le_focus()
+
+
+def message(etape, cles, parent):
+    """Keys that make the window parent tell something: the message box is read and closed by its
+    default button, then parent is active again."""
+    for cle in cles:
+        touche(cle, 0.3)
+    fenetre = attend_fenetre(parent)
+    if fenetre == parent or fenetre.getRole() != pyatspi.ROLE_ALERT:
+        echec(f"{etape} : aucun message après {' '.join(cles)}")
+    ferme(etape, Vue(etape))
+    if fenetre_active() != parent:
+        echec(f"{etape} : on ne revient pas à « {parent.name} »")
+
+
+def ferme_sans_enregistrer(etape, fenetre, parent, texte, champ=None):
+    """Something typed (in the field a shortcut reaches, or where the focus is), then Escape: the
+    window asks before losing it; Oui closes it."""
+    if champ:
+        touche(champ)
+    tape(texte)
+    touche("Escape", 0.5)
+    if attend_fenetre(fenetre) == fenetre:
+        echec(f"{etape} : Échap ferme sans rien demander, ou ne fait rien")
+    repond(etape, "Oui")
+    if fenetre_active() != parent:
+        echec(f"{etape} : on ne revient pas à « {parent.name} »")
+
+
+# The kinds of screens in the module editor's list, in its order; the first and the last are gone
+# through in detail (their choosers and the question before changes are lost).
+GENRES_ECRANS = 13
+
+
+def editeur_en_detail(etape, fenetre, parent, rtf):
+    visite(f"{etape}, ouvrir", ["ctrl+o"], fenetre, 1)
+    if rtf:  # the font window; an exercise's Police tool only goes to the next font
+        visite(f"{etape}, police", ["ctrl+shift+f"], fenetre, 3)
+    ferme_sans_enregistrer(etape, fenetre, parent, "Essai", None if rtf else "alt+t")
+
+
+def editeurs_d_ecrans(editeur):
+    """A new screen of every kind, from the module editor's list of kinds."""
+    for rang in range(GENRES_ECRANS):
+        touche("alt+y")
+        focus_annonce("éditeur de modules, types", "Home")
+        for _ in range(rang):
+            touche("Down", 0.1)
+        genre = focus_annonce("éditeur de modules, types", "space").name
+        etape = f"éditeur « {genre} »"
+        if rang not in (0, GENRES_ECRANS - 1):
+            visite(etape, ["alt+v"], editeur)
+            continue
+        touche("alt+v", 0.3)
+        fenetre = attend_fenetre(editeur)
+        Vue(etape)
+        for _ in range(2):  # Tab is a character of a document: Ctrl+Tab leaves its text
+            focus_annonce(etape, "ctrl+Tab" if rang == GENRES_ECRANS - 1 else "Tab")
+        editeur_en_detail(etape, fenetre, editeur, rang == GENRES_ECRANS - 1)
+
+
+def gestion(principale):
+    """The management window: a user chosen and ticked, then the actions on the ticked users and
+    on the card, each answered as an author who changes nothing does."""
+    choisit("menu auteur", "J'accède aux outils de gestion")
+    fenetre = attend_fenetre(principale)
+    Vue("gestion")
+    va_a("gestion", "Utilisateurs", 8)
+    for _ in range(12):
+        if "auteur1" in focus_annonce("gestion, utilisateurs", "Down").name:
+            break
+    else:
+        echec("gestion : auteur1 n'est pas dans la liste des utilisateurs")
+    avant = lit(Vue("gestion", muet=True).focus)
+    touche("space", 0.4)
+    apres = lit(Vue("gestion, auteur1 coché").focus)
+    print(f"    space : {avant} → {apres}")
+    if avant == apres:
+        echec("gestion : cocher un utilisateur ne change rien de ce qu'on lit")
+    message("gestion, bilans", ["alt+b"], fenetre)
+    message("gestion, collecteurs", ["alt+c"], fenetre)
+    touche("alt+s", 0.5)
+    attend_fenetre(fenetre)
+    repond("gestion, suppression", "Non")
+    touche("alt+p")
+    tape("abc")
+    message("gestion, mot de passe sans confirmation", ["alt+e"], fenetre)
+    touche("alt+m", 0.5)
+    attend_fenetre(fenetre)
+    repond("gestion, mise à jour", "Non")
+    visite("gestion, installation", ["alt+l"], fenetre, 3)
+    revient_a("gestion", principale, "alt+q")
+
+
+def cours_d_auteur(principale):
+    """A course of the author's own, created through the start window: the module editor asks first
+    for its parameters, refuses them without contact details, then opens; its own parameters and
+    reindexing are reached from it."""
+    choisit("menu auteur", "Je crée un nouveau cours")
+    saisit("nom du nouveau cours", "Cours d'essai", "J'ai créé le nom du nouveau cours")
+    vue = Vue("menu auteur, cours créé")
+    if vue.focus is None or vue.focus.name != "Cours d'essai":
+        echec(f"menu auteur : le cours créé n'est pas choisi ({lit(vue.focus) if vue.focus else 'aucun'})")
+    choisit("menu auteur", "Je modifie ou complète ce cours")
+    parametres = attend_fenetre(principale)
+    Vue("paramètres du cours")
+    for _ in range(5):
+        focus_annonce("paramètres du cours", "Tab")
+    message("paramètres du cours, sans contact", ["alt+q"], parametres)
+    focus = Vue("paramètres du cours, après le message").focus
+    if focus is None or focus.name != "Renseignements pour vous contacter":
+        echec(f"paramètres du cours : le focus n'est pas sur le champ à corriger "
+              f"({lit(focus) if focus else 'aucun'})")
+    tape("Jeanne Martin, école des Tilleuls")
+    touche("alt+q", 0.5)
+    editeur = attend_fenetre(parametres)
+    Vue("éditeur de modules du cours créé")
+    visite("paramètres du cours, depuis l'éditeur", ["alt+p"], editeur, 2)
+    message("éditeur de modules, réindexation", ["alt+x"], editeur)
+    ferme_sans_enregistrer("éditeur de modules, titre tapé", editeur, principale, "Essai", "alt+t")
 
 
 def auteur():
@@ -480,22 +620,11 @@ def auteur():
     Vue("éditeur de modules")
     for _ in range(4):
         focus_annonce("éditeur de modules", "Tab")
-    for rang in range(GENRES_ECRANS):
-        touche("alt+y")
-        focus_annonce("éditeur de modules, types", "Home")
-        for _ in range(rang):
-            touche("Down", 0.1)
-        genre = focus_annonce("éditeur de modules, types", "space").name
-        visite(f"éditeur « {genre} »", ["alt+v"], editeur)
+    editeurs_d_ecrans(editeur)
     visite("choix d'un module", ["ctrl+o"], editeur, 2)
     revient_a("éditeur de modules", principale)
-    choisit("menu auteur", "J'accède aux outils de gestion")
-    attend_fenetre(principale)
-    gestion = fenetre_active()
-    Vue("gestion")
-    for _ in range(6):
-        focus_annonce("gestion", "Tab")
-    revient_a("gestion", principale, "alt+q")
+    gestion(principale)
+    cours_d_auteur(principale)
     choisit("menu auteur", "Déconnexion")
 
 

@@ -156,6 +156,7 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
+        NomsAccessiblesAvantBarre(*liste_);
         liste_->setCurrentRow(-1);
     }
     connect(liste_, &QListWidget::currentRowChanged, this, [this](int rang) {
@@ -483,6 +484,7 @@ void Gestion::Enregistre() {
     if (auto* item = liste_->currentItem()) {
         const QSignalBlocker bloque(liste_);
         item->setText(LigneUtilisateur(fiche.identifiant.trimmed(), fichierCourant_));
+        NomsAccessiblesAvantBarre(*liste_);
     }
     saisies_[0]->setText(fiche.identifiant.trimmed());
     saisies_[1]->clear();

@@ -9,11 +9,13 @@
 #include "tests/support/Environnement.h"
 #include "tests/support/Fichiers.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
@@ -158,6 +160,14 @@ TEST_F(Dialogues, DialoguePoliceDuProgramme) {
     EXPECT_EQ(dialogue.Couleurs()->currentText(), u"Sarcelle"_s);
     EXPECT_EQ(dialogue.Couleurs()->count(), 16);
     EXPECT_FALSE(dialogue.Couleurs()->accessibleName().isEmpty());
+    // Every control the keyboard reaches, or that shows the choice, is read with a name.
+    for (QWidget* controle : dialogue.findChildren<QWidget*>()) {
+        if (controle->isVisibleTo(&dialogue) &&
+            (controle->focusPolicy() != Qt::NoFocus || qobject_cast<QLineEdit*>(controle) != nullptr)) {
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name).isEmpty())
+                << controle->metaObject()->className() << " " << controle->objectName().toStdString();
+        }
+    }
     const FormatCaracteres lu = dialogue.Format();
     EXPECT_EQ(lu.police, u"Liberation Mono"_s);
     EXPECT_EQ(lu.taille, 12);

@@ -11,6 +11,7 @@
 #include "tests/support/Frappe.h"
 #include "users/CourbeProgres.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -112,6 +113,9 @@ TEST_F(FenetreGestion, OuvertureListeEtOptions) {
     ASSERT_EQ(Liste()->count(), 4);
     EXPECT_EQ(Liste()->item(0)->text(), u"Anaïs               |USR_ANAIS.txt"_s);
     EXPECT_EQ(Liste()->item(3)->text(), u"Madame Prof         |USR_PROF.txt"_s);
+    // A screen reader says the identifier, not the padding and the file name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Liste())->child(3)->text(QAccessible::Name),
+              u"Madame Prof"_s);
     EXPECT_EQ(Liste()->font().family(), QFont(u"Courier New"_s).family());
     EXPECT_TRUE(gestion->FichierCourant().isEmpty());
     for (int b : {3, 4, 5, 6, 7, 9}) {
@@ -186,6 +190,9 @@ TEST_F(FenetreGestion, IdentifiantModifieDansLaListe) {
     TapeTexte(gestion->Saisie(4), u"arrivé en mars"_s);
     Clique(3);
     EXPECT_EQ(Liste()->currentItem()->text(), u"Bruno Lefèvre-Desmou|USR_BRUNO.txt"_s);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Liste())->child(Liste()->currentRow())->text(QAccessible::Name),
+        u"Bruno Lefèvre-Desmou"_s);
     EXPECT_EQ(LitCleFichier(u"[ID]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s),
               u"Bruno Lefèvre-Desmoulins du Pré"_s);
     EXPECT_EQ(LitCleFichier(u"[RSG]"_s, G().dossiers.Bilans + u"USR_BRUNO.txt"_s), u"arrivé en mars"_s);
