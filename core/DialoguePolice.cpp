@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -51,6 +52,9 @@ DialoguePolice::DialoguePolice(const FormatCaracteres& depart, QWidget* parent) 
     polices_->setWindowFlags(Qt::Widget);
     polices_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     polices_->setAccessibleName(QStringLiteral("Police, style, taille et effets"));
+    // Qt's dialog, held here as a part of the window, would take Escape and Enter (in it or in its
+    // lists) for itself and hide: they end this window instead.
+    polices_->installEventFilter(this);
     // Qt's lists of families, styles and sizes (made in that order) have captions that lead the
     // keyboard to them but do not name them for a screen reader, nor the fields above them that show
     // the choice and hand the focus to their list.
@@ -59,6 +63,7 @@ DialoguePolice::DialoguePolice(const FormatCaracteres& depart, QWidget* parent) 
                                          QStringLiteral("Taille")};
     for (qsizetype i = 0; i < std::min(listes.size(), qsizetype{3}); ++i) {
         listes[i]->setAccessibleName(noms[static_cast<std::size_t>(i)]);
+        listes[i]->installEventFilter(this);
         for (auto* champ : polices_->findChildren<QLineEdit*>()) {
             if (champ->focusProxy() == listes[i]) {
                 champ->setAccessibleName(noms[static_cast<std::size_t>(i)]);
@@ -99,6 +104,23 @@ DialoguePolice::DialoguePolice(const FormatCaracteres& depart, QWidget* parent) 
     disposition->addWidget(polices_);
     disposition->addLayout(ligneCouleur);
     disposition->addWidget(boutons);
+}
+
+bool DialoguePolice::eventFilter(QObject* objet, QEvent* evenement) {
+    const auto* widget = qobject_cast<const QWidget*>(objet);
+    if (evenement->type() == QEvent::KeyPress && widget != nullptr &&
+        (widget == polices_ || polices_->isAncestorOf(widget))) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 FormatCaracteres DialoguePolice::Format() const {

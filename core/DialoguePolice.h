@@ -19,6 +19,9 @@ public:
     QFontDialog* Polices() const { return polices_; }
     QComboBox* Couleurs() const { return couleurs_; }
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     QFontDialog* polices_;
     QComboBox* couleurs_;

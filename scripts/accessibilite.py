@@ -538,8 +538,8 @@ def editeurs_d_ecrans(editeur):
         touche("alt+v", 0.3)
         fenetre = attend_fenetre(editeur)
         Vue(etape)
-        for _ in range(2):  # Tab is a character of a document: Ctrl+Tab leaves its text
-            focus_annonce(etape, "ctrl+Tab" if rang == GENRES_ECRANS - 1 else "Tab")
+        for cle in ("ctrl+Tab" if rang == GENRES_ECRANS - 1 else "Tab", "Tab"):
+            focus_annonce(etape, cle)  # Tab is a character of a document: Ctrl+Tab leaves its text
         editeur_en_detail(etape, fenetre, editeur, rang == GENRES_ECRANS - 1)
 
 

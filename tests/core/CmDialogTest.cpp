@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -195,4 +196,23 @@ TEST_F(Dialogues, DialoguePoliceDuProgramme) {
     ASSERT_TRUE(choisi.has_value());
     EXPECT_EQ(choisi->couleur, 0x0000FF);
     EXPECT_EQ(choisi->police, u"Liberation Mono"_s);
+}
+
+// Escape or Enter in Qt's font lists ends the whole window, as in any other field of it.
+TEST_F(Dialogues, DialoguePoliceFermeAuClavier) {
+    const struct {
+        Qt::Key touche;
+        int resultat;
+    } cas[] = {{Qt::Key_Escape, QDialog::Rejected}, {Qt::Key_Return, QDialog::Accepted}};
+    for (const auto& c : cas) {
+        DialoguePolice dialogue(FormatCaracteres{u"Liberation Sans"_s, 10, false, false, false, false, 0});
+        dialogue.show();
+        auto* liste = dialogue.Polices()->findChild<QListView*>();
+        ASSERT_NE(liste, nullptr);
+        liste->setFocus();
+        QTest::keyClick(liste, c.touche);
+        EXPECT_FALSE(dialogue.isVisible()) << c.touche;
+        EXPECT_EQ(dialogue.result(), c.resultat) << c.touche;
+        EXPECT_TRUE(dialogue.Polices()->isVisibleTo(&dialogue)) << c.touche;
+    }
 }
