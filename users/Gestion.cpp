@@ -331,6 +331,9 @@ Gestion::Gestion(QWidget* parent) : QDialog(parent) {
 
     VideFiche();
     AppliqueVisibilite();
+    // The window opens where Tab begins, not on the first caption made (the update, which Enter
+    // would start).
+    coches_[0]->setFocus();
 }
 
 void Gestion::AppliqueVisibilite() {

@@ -325,6 +325,7 @@ TEST_F(FenetreGestion, CourbeDeProgresAuClavier) {
 // administrator/author field says "oui" or "non".
 TEST_F(FenetreGestion, LaFicheAuClavier) {
     Ouvre();
+    EXPECT_EQ(QApplication::focusWidget(), gestion->Coche(0)) << "the window opens where Tab begins";
     Choisit(u"USR_PROF.txt"_s);
     EXPECT_EQ(gestion->Saisie(2)->text(), u"oui"_s);
     Choisit(u"USR_ANAIS.txt"_s);
