@@ -526,11 +526,8 @@ def editeur_en_detail(etape, fenetre, parent, rtf):
 def editeurs_d_ecrans(editeur):
     """A new screen of every kind, from the module editor's list of kinds."""
     for rang in range(GENRES_ECRANS):
-        touche("alt+y")
-        focus_annonce("éditeur de modules, types", "Home")
-        for _ in range(rang):
-            touche("Down", 0.1)
-        genre = focus_annonce("éditeur de modules, types", "space").name
+        touche("alt+y")  # the list keeps the kind chosen last: the next one is one line down
+        genre = focus_annonce("éditeur de modules, types", "Down" if rang else "Home").name
         etape = f"éditeur « {genre} »"
         if rang not in (0, GENRES_ECRANS - 1):
             visite(etape, ["alt+v"], editeur)
@@ -550,8 +547,8 @@ def gestion(principale):
     fenetre = attend_fenetre(principale)
     Vue("gestion")
     va_a("gestion", "Utilisateurs", 8)
-    for _ in range(12):
-        if "auteur1" in focus_annonce("gestion, utilisateurs", "Down").name:
+    for cle in ["Home"] + ["Down"] * 12:
+        if "auteur1" in focus_annonce("gestion, utilisateurs", cle).name:
             break
     else:
         echec("gestion : auteur1 n'est pas dans la liste des utilisateurs")
