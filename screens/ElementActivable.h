@@ -3,6 +3,7 @@
 #include "regles/AnnonceElement.h"
 
 #include <QLabel>
+#include <QPointer>
 
 class QKeyEvent;
 
@@ -34,6 +35,11 @@ public:
     AnnonceElement Annonce() const;
     // What assistive technology's press does: a click.
     void Active() { Q_EMIT clique(index_); }
+    // The window keeps the keyboard and types into this element (the dictation's cursor box): while
+    // that window has the focus, assistive technology reads this element as the focused one.
+    void TientLeFocusDe(QWidget* fenetre) { detenteur_ = fenetre; }
+    // Focused as a screen reader reads it: its own focus, or that of the window it holds it for.
+    bool FocusLu() const { return hasFocus() || (detenteur_ && detenteur_->hasFocus()); }
 
 Q_SIGNALS:
     void clique(int index);
@@ -49,4 +55,5 @@ private:
     bool marque_ = false; // the focus frame shows
     GenreElement genre_ = GenreElement::Autre;
     bool selectionne_ = false;
+    QPointer<QWidget> detenteur_;
 };

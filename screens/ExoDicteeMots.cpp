@@ -159,6 +159,9 @@ void ExoDicteeMots::Affiche() {
         boites_[i]->setAccessibleName(QStringLiteral("Lettre %1 sur %2").arg(i + 1).arg(boites_.size()));
         boites_[i]->Decrit(Etat(lettres[i]) + (curseur ? QStringLiteral(", curseur") : QString()));
     }
+    // The window takes the keys; a screen reader follows the box they go to.
+    const int curseur = partie_->Curseur();
+    FocusLuSur(curseur >= 0 && curseur < boites_.size() ? boites_[curseur] : nullptr);
 }
 
 void ExoDicteeMots::IconesDuLecteur(bool actif) {
