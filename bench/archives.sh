@@ -7,12 +7,10 @@
 # Usage: bash bench/archives.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-21}"
 
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target bench_archives >/dev/null
+construit bench_archives
 aide="$construction/bench/bench_archives"
 
 travail="$(mktemp -d)"

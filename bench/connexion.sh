@@ -13,13 +13,11 @@
 # Usage: bash bench/connexion.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-11}"
 command -v /usr/bin/time >/dev/null || { echo "Il faut /usr/bin/time (paquet Debian « time »)." >&2; exit 1; }
 
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target bench_connexion >/dev/null
+construit bench_connexion
 aide="$construction/bench/bench_connexion"
 
 travail="$(mktemp -d)"
@@ -41,7 +39,6 @@ mesure() {
     fin=${EPOCHREALTIME/[.,]/}
     echo "$((fin - debut)) $(cat "$travail/memoire") $(cat "$travail/sortie")"
 }
-mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 
 printf '%-16s %10s %11s %11s %13s %12s %8s\n' "disposition" "records" "grep (ms)" "travail" "processus" "mémoire (Mo)" "rapport"
 for disposition in cles bilans; do

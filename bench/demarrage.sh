@@ -9,14 +9,12 @@
 # Usage: bash bench/demarrage.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-20}"
 repos_ms=500
 
 "$racine/scripts/installe-dependances.sh" xvfb
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target quillane4 dialogue_nu guette_fenetre >/dev/null
+construit quillane4 dialogue_nu guette_fenetre
 guette="$construction/bench/guette_fenetre"
 dialogue="$construction/bench/dialogue_nu"
 

@@ -12,13 +12,11 @@
 # Usage: bash bench/lecon.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-11}"
 command -v unzip >/dev/null || { echo "Il faut unzip (paquet Debian « unzip »)." >&2; exit 1; }
 
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target bench_lecon arbre_installation >/dev/null
+construit bench_lecon arbre_installation
 aide="$construction/bench/bench_lecon"
 ressources="$construction/programme/Ressources"
 
@@ -35,7 +33,6 @@ processus() {
     fin=$(date +%s%N)
     echo $(((fin - debut) / 1000))
 }
-mediane() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 
 printf '%-30s %9s %9s %9s %11s %14s %8s\n' "" "unzip" "écran" "plancher" "leçon" "sans préchar." "rapport"
 for lecon in 09:"leçon 9, paragraphes" 13:"leçon 13, dictée (son)"; do

@@ -9,12 +9,10 @@
 # Usage: bash bench/reindexation.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-20}"
 
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target bench_reindexation lecteur_libzip >/dev/null
+construit bench_reindexation lecteur_libzip
 aide="$construction/bench/bench_reindexation"
 plancher="$construction/bench/lecteur_libzip"
 
@@ -49,7 +47,6 @@ for cours in petites medias; do
     done
 done
 
-mediane() { sort -n -k"$2" "$1" | awk -v k="$2" '{ v[NR] = $k } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 echo "Médianes en ms : le travail (de la lecture du dossier à l'index écrit), puis le processus entier."
 echo "Chargement de libzip, une fois par session, avant la première archive : $(mediane "$travail/petites.nouveau" 3) ms."
 printf '%-26s %-12s %10s %10s %10s %9s\n' "" "" "libzip" "réindexer" "avant" "rapport"

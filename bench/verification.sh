@@ -6,12 +6,10 @@
 # Usage: bash bench/verification.sh [rounds]   (Release build in build-bench/, or $CONSTRUCTION)
 set -euo pipefail
 export LC_ALL=C.UTF-8
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${CONSTRUCTION:-$racine/build-bench}"
+. "$(dirname "$0")/commun.sh"
 tours="${1:-10}"
 
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_BENCH=ON -DQUILLANE_TESTS=OFF >/dev/null
-cmake --build "$construction" -j2 --target bench_reindexation quillane4-admin >/dev/null
+construit bench_reindexation quillane4-admin
 aide="$construction/bench/bench_reindexation"
 admin="$construction/programme/quillane4-admin"
 
@@ -37,7 +35,6 @@ for ((i = 0; i < tours; i++)); do
     mesure lister >>"$travail/unzip"
     mesure "$admin" verifie "$travail/cours" >>"$travail/verifie"
 done
-mediane() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 u=$(mediane "$travail/unzip")
 v=$(mediane "$travail/verifie")
 echo "2 000 leçons, médianes en ms : unzip -l de chaque archive $u, quillane4-admin verifie $v, rapport $(echo "$v / $u" | bc -l | cut -c1-4)"

@@ -12,9 +12,8 @@ namespace plateforme {
 // The functions of libzip the archives call, listed once for the table and its resolution.
 #define QUILLANE_FONCTIONS_ZIP(F)                                                                            \
     F(zip_open)                                                                                              \
-    F(zip_fdopen)                                                                                            \
     F(zip_open_from_source)                                                                                  \
-    F(zip_source_buffer_create)                                                                              \
+    F(zip_source_function_create)                                                                            \
     F(zip_error_init)                                                                                        \
     F(zip_error_fini)                                                                                        \
     F(zip_close)                                                                                             \

@@ -1,6 +1,7 @@
 #include "platform/ccZip.h"
 
 #include "platform/BibliothequeZip.h"
+#include "platform/LectureArchive.h"
 #include "platform/Systeme.h"
 
 #include <QFile>
@@ -12,12 +13,24 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace plateforme {
+
+// libzip reads the archive through this source: from the pieces the overlap check already read, or
+// with one system call, rather than through a second descriptor and a buffered stream of its own.
+struct SourceArchive {
+    const FonctionsZip* zip = nullptr;
+    LectureArchive* fichier = nullptr;
+    quint64 position = 0;
+    int erreur = ZIP_ER_OK;
+    int erreurSysteme = 0;
+};
 
 namespace {
 
@@ -46,73 +59,6 @@ quint64 Lit(const QByteArray& octets, qsizetype position, int taille) {
     return valeur;
 }
 
-// The archive read at given places with plain system calls: a course's reindexing opens thousands
-// of archives, and a buffered file would ask the system for the file's state at every step.
-class LectureBrute {
-public:
-    explicit LectureBrute(const QString& chemin)
-        : fd_(::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC)) {
-        struct stat etat {};
-        if (fd_ >= 0 && ::fstat(fd_, &etat) == 0) {
-            taille_ = etat.st_size;
-        }
-    }
-    ~LectureBrute() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    LectureBrute(const LectureBrute&) = delete;
-    LectureBrute& operator=(const LectureBrute&) = delete;
-
-    qint64 Taille() const { return taille_; }
-    // The open file, given up to whoever closes it now; -1 when it could not be opened.
-    int Cede() { return std::exchange(fd_, -1); }
-    // The whole file when the last piece read holds it; empty otherwise.
-    QByteArray Entier() const {
-        return debutGarde_ == 0 && garde_.size() == taille_ && taille_ > 0 ? garde_ : QByteArray();
-    }
-    // Up to `taille` bytes from `position`; fewer at the end of the file, none past it. What lies
-    // in the last piece read is taken from it: a lesson's archive is often read whole at once. When
-    // the system must be asked, at least `avance` bytes are read, for what is likely asked next.
-    QByteArray LitA(quint64 position, qint64 taille, qint64 avance = 0) {
-        if (fd_ < 0 || taille <= 0 || position > static_cast<quint64>(taille_)) {
-            return {};
-        }
-        if (position >= debutGarde_ && position - debutGarde_ <= static_cast<quint64>(garde_.size())) {
-            const auto debut = static_cast<qsizetype>(position - debutGarde_);
-            if (debut + taille <= garde_.size() ||
-                debutGarde_ + garde_.size() == static_cast<quint64>(taille_)) {
-                return garde_.mid(debut, taille);
-            }
-        }
-        QByteArray octets(std::min<qint64>(std::max(taille, avance), taille_ - static_cast<qint64>(position)),
-                          Qt::Uninitialized);
-        qsizetype lus = 0;
-        while (lus < octets.size()) {
-            const ssize_t n = ::pread(fd_, octets.data() + lus, static_cast<std::size_t>(octets.size() - lus),
-                                      static_cast<off_t>(position) + lus);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            lus += n;
-        }
-        octets.truncate(lus);
-        garde_ = octets;
-        debutGarde_ = position;
-        return octets.left(taille);
-    }
-
-private:
-    int fd_;
-    qint64 taille_ = -1;
-    QByteArray garde_;
-    quint64 debutGarde_ = 0;
-};
-
 // Where each entry's local header and data lie, from the central directory: [debut, fin).
 struct Etendue {
     quint64 debut = 0;
@@ -121,7 +67,7 @@ struct Etendue {
 
 // True when the data of two entries overlap. Whatever cannot be read here is left to libzip, which
 // has already opened the archive.
-bool DonneesPartagees(LectureBrute& fichier) {
+bool DonneesPartagees(LectureArchive& fichier) {
     if (fichier.Taille() < 22) {
         return false;
     }
@@ -212,6 +158,74 @@ bool DonneesPartagees(LectureBrute& fichier) {
     return false;
 }
 
+zip_int64_t Echec(SourceArchive& source, int erreur, int erreurSysteme = 0) {
+    source.erreur = erreur;
+    source.erreurSysteme = erreurSysteme;
+    return -1;
+}
+
+zip_int64_t LitPourLibzip(void* etat, void* donnees, zip_uint64_t longueur, zip_source_cmd_t commande) {
+    auto& source = *static_cast<SourceArchive*>(etat);
+    const auto taille = static_cast<quint64>(source.fichier->Taille());
+    switch (commande) {
+    case ZIP_SOURCE_OPEN:
+        source.position = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const qint64 lus =
+            source.fichier->CopieA(source.position, static_cast<char*>(donnees),
+                                   static_cast<qint64>(std::min<zip_uint64_t>(longueur, INT64_MAX)));
+        if (lus < 0) {
+            return Echec(source, ZIP_ER_READ, errno);
+        }
+        source.position += static_cast<quint64>(lus);
+        return lus;
+    }
+    case ZIP_SOURCE_SEEK: {
+        if (longueur < sizeof(zip_source_args_seek_t)) {
+            return Echec(source, ZIP_ER_INVAL);
+        }
+        const auto* demande = static_cast<const zip_source_args_seek_t*>(donnees);
+        const qint64 base = demande->whence == SEEK_SET   ? 0
+                            : demande->whence == SEEK_CUR ? static_cast<qint64>(source.position)
+                            : demande->whence == SEEK_END ? static_cast<qint64>(taille)
+                                                          : -1;
+        if (base < 0 || demande->offset < -base || demande->offset > static_cast<qint64>(taille) - base) {
+            return Echec(source, ZIP_ER_INVAL);
+        }
+        source.position = static_cast<quint64>(base + demande->offset);
+        return 0;
+    }
+    case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(source.position);
+    case ZIP_SOURCE_STAT: {
+        if (longueur < sizeof(zip_stat_t)) {
+            return Echec(source, ZIP_ER_INVAL);
+        }
+        auto* etatFichier = static_cast<zip_stat_t*>(donnees);
+        source.zip->zip_stat_init(etatFichier);
+        etatFichier->size = taille;
+        etatFichier->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+        if (longueur < 2 * sizeof(int)) {
+            return -1;
+        }
+        const int erreurs[2] = {source.erreur, source.erreurSysteme};
+        std::memcpy(donnees, erreurs, sizeof erreurs);
+        return sizeof erreurs;
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+    default:
+        return Echec(source, ZIP_ER_OPNOTSUPP);
+    }
+}
+
 bool EstAscii(const char* texte) {
     for (; *texte != '\0'; ++texte) {
         if (static_cast<unsigned char>(*texte) >= 0x80) {
@@ -242,9 +256,10 @@ void ccZip::Ferme() {
         zip_->zip_discard(archive_);
         archive_ = nullptr;
     }
+    source_.reset();
+    fichier_.reset();
     entrees_.clear();
     chevauchement_ = false;
-    contenu_.clear();
 }
 
 bool ccZip::Ouvre() {
@@ -252,32 +267,23 @@ bool ccZip::Ouvre() {
     if (!ChargeBibliotheque()) {
         return false;
     }
-    LectureBrute fichier(nom_);
-    chevauchement_ = DonneesPartagees(fichier);
-    int erreur = 0;
-    // A small archive was read whole by that check: libzip reads it from memory rather than open
-    // and read the file again (reindexing a course opens thousands of them).
-    contenu_ = fichier.Entier();
-    zip_error_t erreurSource;
-    zip_->zip_error_init(&erreurSource);
-    zip_source_t* source =
-        contenu_.isEmpty()
-            ? nullptr
-            : zip_->zip_source_buffer_create(contenu_.constData(), static_cast<zip_uint64_t>(contenu_.size()),
-                                             0, &erreurSource);
+    fichier_ = std::make_unique<LectureArchive>(nom_);
+    if (!fichier_->Ouverte()) {
+        Ferme();
+        return false;
+    }
+    chevauchement_ = DonneesPartagees(*fichier_);
+    source_ = std::make_unique<SourceArchive>(SourceArchive{.zip = zip_, .fichier = fichier_.get()});
+    zip_error_t erreur;
+    zip_->zip_error_init(&erreur);
+    zip_source_t* source = zip_->zip_source_function_create(LitPourLibzip, source_.get(), &erreur);
     if (source != nullptr) {
-        archive_ = zip_->zip_open_from_source(source, ZIP_RDONLY, &erreurSource);
+        archive_ = zip_->zip_open_from_source(source, ZIP_RDONLY, &erreur);
         if (archive_ == nullptr) {
             zip_->zip_source_free(source);
         }
-    } else if (const int fd = fichier.Cede(); fd >= 0) {
-        // A larger archive: libzip reads the file already open (it closes it once it has the archive).
-        archive_ = zip_->zip_fdopen(fd, 0, &erreur);
-        if (archive_ == nullptr) {
-            ::close(fd);
-        }
     }
-    zip_->zip_error_fini(&erreurSource);
+    zip_->zip_error_fini(&erreur);
     if (archive_ == nullptr) {
         Ferme();
         return false;

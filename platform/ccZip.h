@@ -15,6 +15,8 @@ struct zip;
 namespace plateforme {
 
 struct FonctionsZip;
+class LectureArchive;
+struct SourceArchive;
 
 // What an archive says of one of its entries, before anything is taken out of it.
 struct EntreeZip {
@@ -91,7 +93,9 @@ private:
     QList<EntreeZip> entrees_;
     bool chevauchement_ = false;
     std::vector<char> tampon_;
-    QByteArray contenu_; // a small archive read whole, which libzip reads from memory
+    // The file libzip reads through source_, both kept as long as the archive is open.
+    std::unique_ptr<LectureArchive> fichier_;
+    std::unique_ptr<SourceArchive> source_;
 };
 
 } // namespace plateforme

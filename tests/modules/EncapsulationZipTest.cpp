@@ -170,6 +170,40 @@ TEST_F(Archives, UneGrandeArchiveNeLaisseAucunFichierOuvert) {
     EXPECT_EQ(ContenuDossier(Chemin(u"tampon"_s)), ContenuDossier(source));
 }
 
+// libzip reads a large archive through the pieces the overlap check kept, or straight from the file:
+// wherever the directory lies (after a comment up to the largest one), the bytes are the file's, and a
+// damaged entry in the middle is refused alone.
+TEST_F(Archives, UneGrandeArchiveSeLitOuQueSoitSonRepertoire) {
+    const QString source = Chemin(u"source"_s);
+    const QMap<QString, QByteArray> fichiers{{u"script.dat"_s, "[TITRE]Grande\r\n"},
+                                             {u"son.wav"_s, Aleatoire(300 * 1024, 7)},
+                                             {u"TRO_1.txt"_s, Texte(40)}};
+    EcritArbre(source, fichiers);
+    const QString faite = Chemin(u"faite.zip"_s);
+    ASSERT_TRUE(CompresseDossier(source, faite));
+    const QString archive = Chemin(u"MOD_grande.zip"_s);
+    const QString tampon = Chemin(u"tampon"_s);
+    for (const int commentaire : {0, 3000, 65535}) {
+        QFile::remove(archive);
+        ASSERT_TRUE(QFile::copy(faite, archive));
+        zip_t* z = zip_open(QFile::encodeName(archive).constData(), 0, nullptr);
+        ASSERT_NE(z, nullptr);
+        const QByteArray texte(commentaire, 'c');
+        ASSERT_EQ(zip_set_archive_comment(z, texte.constData(), static_cast<zip_uint16_t>(commentaire)), 0);
+        ASSERT_EQ(zip_close(z), 0);
+        EXPECT_EQ(LitFichierDuModule(archive, u"script.dat"_s), "[TITRE]Grande\r\n") << commentaire;
+        ASSERT_TRUE(DecompresseModule(tampon, archive)) << commentaire;
+        EXPECT_EQ(ContenuDossier(tampon), fichiers) << commentaire;
+    }
+    QByteArray abimee = LitOctets(faite);
+    abimee[abimee.size() / 2] = static_cast<char>(abimee[abimee.size() / 2] ^ 0x55);
+    ASSERT_TRUE(EcritOctets(archive, abimee));
+    EXPECT_FALSE(DecompresseModule(tampon, archive));
+    auto attendu = fichiers;
+    attendu.remove(u"son.wav"_s);
+    EXPECT_EQ(ContenuDossier(tampon), attendu);
+}
+
 TEST_F(Archives, LesNomsHostilesSontRefusesLeResteArrive) {
     const QString cible = Chemin(u"cible"_s);
     const QString dehors = Chemin(u"dehors"_s);
