@@ -27,8 +27,10 @@ public:
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
     void Genre(GenreElement genre) { genre_ = genre; }
     GenreElement Genre() const { return genre_; }
-    // Its state in words, kept as its accessible description and said in its name.
-    void Decrit(const QString& etat);
+    // Its name and its state in words (kept as its accessible description and said in its name),
+    // with change events only for what changed: players describe every element again at each
+    // redraw, and a screen reader would hear each of them.
+    void Decrit(const QString& nom, const QString& etat);
     // Selected (a chosen label, a ticked answer): said to assistive technology, with an event.
     void Selectionne(bool selectionne);
     bool EstSelectionne() const { return selectionne_; }

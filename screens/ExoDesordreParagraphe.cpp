@@ -141,8 +141,7 @@ void ExoDesordreParagraphe::Affiche() {
         const EtatCase etat = partie_->Etat(i);
         slot.setText(partie_->Texte(i));
         slot.Colore(Couleur(etat), Qt::white);
-        slot.setAccessibleName(partie_->Texte(i));
-        slot.Decrit(Description(etat, i, i == refuse_ ? refus_ : 0));
+        slot.Decrit(partie_->Texte(i), Description(etat, i, i == refuse_ ? refus_ : 0));
         const bool actif =
             etat == EtatCase::Ouverte || (etat == EtatCase::Posee && !exercice_.autocorrection);
         slot.setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);
