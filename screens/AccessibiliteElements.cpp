@@ -2,6 +2,7 @@
 
 #include "core/EtiquetteCliquable.h"
 #include "regles/AnnonceElement.h"
+#include "screens/EcranExercice.h"
 #include "screens/ElementActivable.h"
 #include "screens/ZoneElements.h"
 
@@ -186,6 +187,10 @@ public:
         QAccessible::State etat = QAccessibleWidget::state();
         if (Element()) {
             MarqueSelection(etat, Element()->Genre(), Element()->EstSelectionne());
+            if (Element()->FocusLu()) {
+                etat.focusable = true;
+                etat.focused = true;
+            }
         }
         return etat;
     }
@@ -225,6 +230,30 @@ private:
     }
 };
 
+// An exercise screen: a dialog, whose focus, while the window takes the keys itself, is the
+// element they act on (the dictation's cursor box).
+class InterfaceEcran : public QAccessibleWidget {
+public:
+    explicit InterfaceEcran(EcranExercice* ecran) : QAccessibleWidget(ecran, QAccessible::Dialog) {}
+    QAccessible::State state() const override {
+        QAccessible::State etat = QAccessibleWidget::state();
+        etat.focused = etat.focused && Lu() == nullptr;
+        return etat;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (ElementActivable* element = Lu()) {
+            return QAccessible::queryAccessibleInterface(element);
+        }
+        return QAccessibleWidget::focusChild();
+    }
+
+private:
+    ElementActivable* Lu() const {
+        ElementActivable* element = static_cast<EcranExercice*>(widget())->FocusLu();
+        return element != nullptr && element->FocusLu() ? element : nullptr;
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* InterfaceAccessibleElements(const QString& /*classe*/, QObject* objet) {
@@ -233,6 +262,9 @@ QAccessibleInterface* InterfaceAccessibleElements(const QString& /*classe*/, QOb
     }
     if (qobject_cast<ElementActivable*>(objet) || qobject_cast<EtiquetteCliquable*>(objet)) {
         return new InterfaceLibelleActif(static_cast<QLabel*>(objet));
+    }
+    if (auto* ecran = qobject_cast<EcranExercice*>(objet)) {
+        return new InterfaceEcran(ecran);
     }
     return nullptr;
 }

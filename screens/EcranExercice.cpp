@@ -12,9 +12,11 @@
 #include "regles/NomSimple.h"
 #include "regles/Script.h"
 #include "screens/ClavierEcran.h"
+#include "screens/ElementActivable.h"
 #include "screens/RangeeBoutons.h"
 #include "screens/RoutageClavier.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -388,6 +390,40 @@ void EcranExercice::DonnePremierFocus() {
     }
     // No element takes the focus (the dictation's boxes): the window takes the keys itself.
     setFocus(Qt::OtherFocusReason);
+}
+
+ElementActivable* EcranExercice::FocusLu() const {
+    return focusLu_;
+}
+
+void EcranExercice::FocusLuSur(ElementActivable* element) {
+    if (element == focusLu_) {
+        return;
+    }
+    if (focusLu_) {
+        focusLu_->TientLeFocusDe(nullptr);
+    }
+    focusLu_ = element;
+    if (element != nullptr) {
+        element->TientLeFocusDe(this);
+        AnnonceFocusLu();
+    }
+}
+
+void EcranExercice::AnnonceFocusLu() {
+    if (focusLu_ && hasFocus()) {
+        QAccessibleEvent evenement(focusLu_.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+void EcranExercice::focusInEvent(QFocusEvent* evenement) {
+    QDialog::focusInEvent(evenement);
+    // Qt tells assistive technology that the window has the focus once this returns: the element
+    // read as focused is told afterwards, so that it is what a screen reader says.
+    if (focusLu_) {
+        QMetaObject::invokeMethod(this, &EcranExercice::AnnonceFocusLu, Qt::QueuedConnection);
+    }
 }
 
 QRect EcranExercice::AireExercice() const {

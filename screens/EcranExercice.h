@@ -10,9 +10,11 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class ClavierEcran;
+class ElementActivable;
 class EtiquetteCliquable;
 class QFrame;
 class QLabel;
@@ -59,6 +61,9 @@ public:
     double FacteurPolice() const { return echelle_.Facteur(); }
     const Echelle& LEchelle() const { return echelle_; }
     const PlacesCadre& Places() const { return places_; }
+    // The element a screen reader reads as focused while the window itself has the focus (the
+    // dictation's cursor box); nullptr when the window has no such element.
+    ElementActivable* FocusLu() const;
 
 protected:
     // type: the player's row of the kinds table, as the factory gives it.
@@ -138,6 +143,10 @@ protected:
     // The first focus: Commencer when it shows, else the player's first element, never a caption
     // that checks or ends (Space there would check early or ask to leave).
     void DonnePremierFocus();
+    // The window takes the keys itself and they act on this element (the dictation's cursor box):
+    // a screen reader reads it as the focused object, and hears it each time it changes; nullptr
+    // for none.
+    void FocusLuSur(ElementActivable* element);
     // Where the exercise's elements stand, in pixels: between the rule under the top captions and
     // the rule over the bottom row. Nothing of the exercise goes over the captions.
     QRect AireExercice() const;
@@ -162,6 +171,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* evenement) override;
     bool focusNextPrevChild(bool suivant) override;
+    void focusInEvent(QFocusEvent* evenement) override;
     bool event(QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void reject() override;
@@ -179,6 +189,7 @@ private:
     void Suite();
     void Abandonne();
     void Aide();
+    void AnnonceFocusLu();
 
     const TypeEcran& type_;
     QStringList cues_;
@@ -203,4 +214,5 @@ private:
     PlacesCadre places_;
     double bandeHaut_ = 0; // LigneConsigne as the captions alone place it
     QFont policeExercice_;
+    QPointer<ElementActivable> focusLu_;
 };

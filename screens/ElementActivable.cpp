@@ -77,13 +77,20 @@ void ElementActivable::Selectionne(bool selectionne) {
     QAccessible::updateAccessibility(&nom);
 }
 
-void ElementActivable::Decrit(const QString& etat) {
-    if (etat == accessibleDescription()) {
-        return;
+void ElementActivable::Decrit(const QString& nom, const QString& etat) {
+    // Qt raises a change event at each call, changed or not. The state first, so that the name's
+    // event carries the new state.
+    const bool nomChange = nom != accessibleName();
+    if (etat != accessibleDescription()) {
+        setAccessibleDescription(etat);
+        if (!nomChange) {
+            QAccessibleEvent evenement(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&evenement);
+        }
     }
-    setAccessibleDescription(etat);
-    QAccessibleEvent nom(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nom);
+    if (nomChange) {
+        setAccessibleName(nom);
+    }
 }
 
 AnnonceElement ElementActivable::Annonce() const {

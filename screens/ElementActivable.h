@@ -3,6 +3,7 @@
 #include "regles/AnnonceElement.h"
 
 #include <QLabel>
+#include <QPointer>
 
 class QKeyEvent;
 
@@ -26,14 +27,21 @@ public:
     bool CadreDeFocusVisible() const { return hasFocus() && marque_; }
     void Genre(GenreElement genre) { genre_ = genre; }
     GenreElement Genre() const { return genre_; }
-    // Its state in words, kept as its accessible description and said in its name.
-    void Decrit(const QString& etat);
+    // Its name and its state in words (kept as its accessible description and said in its name),
+    // with change events only for what changed: players describe every element again at each
+    // redraw, and a screen reader would hear each of them.
+    void Decrit(const QString& nom, const QString& etat);
     // Selected (a chosen label, a ticked answer): said to assistive technology, with an event.
     void Selectionne(bool selectionne);
     bool EstSelectionne() const { return selectionne_; }
     AnnonceElement Annonce() const;
     // What assistive technology's press does: a click.
     void Active() { Q_EMIT clique(index_); }
+    // The window keeps the keyboard and types into this element (the dictation's cursor box): while
+    // that window has the focus, assistive technology reads this element as the focused one.
+    void TientLeFocusDe(QWidget* fenetre) { detenteur_ = fenetre; }
+    // Focused as a screen reader reads it: its own focus, or that of the window it holds it for.
+    bool FocusLu() const { return hasFocus() || (detenteur_ && detenteur_->hasFocus()); }
 
 Q_SIGNALS:
     void clique(int index);
@@ -49,4 +57,5 @@ private:
     bool marque_ = false; // the focus frame shows
     GenreElement genre_ = GenreElement::Autre;
     bool selectionne_ = false;
+    QPointer<QWidget> detenteur_;
 };

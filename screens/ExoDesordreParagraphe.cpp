@@ -32,12 +32,16 @@ QColor Couleur(EtatCase etat) {
     return Qt::black;
 }
 
-// What a screen reader says of a slot besides its text.
-QString Description(EtatCase etat, int slot) {
+// What a screen reader says of a slot besides its text; `refus`: how many times in a row
+// auto-correction has just refused it (each refusal changes what is said, so that it is heard).
+QString Description(EtatCase etat, int slot, int refus) {
     const QString rang = QStringLiteral("place %1").arg(slot + 1);
     switch (etat) {
     case EtatCase::Ouverte:
-        return rang + QStringLiteral(", à remonter");
+        if (refus > 1) {
+            return rang + QStringLiteral(", refusé %1 fois, à remonter").arg(refus);
+        }
+        return rang + (refus == 1 ? QStringLiteral(", refusé, à remonter") : QStringLiteral(", à remonter"));
     case EtatCase::Posee:
         return rang + QStringLiteral(", posé, à redescendre");
     case EtatCase::Juste:
@@ -122,6 +126,8 @@ void ExoDesordreParagraphe::Demarre() {
 
 void ExoDesordreParagraphe::Commence() {
     EtiqConsigne()->show();
+    refuse_ = -1;
+    refus_ = 0;
     partie_->Commence();
     Affiche();
     Commente(exercice_.autocorrection
@@ -135,8 +141,7 @@ void ExoDesordreParagraphe::Affiche() {
         const EtatCase etat = partie_->Etat(i);
         slot.setText(partie_->Texte(i));
         slot.Colore(Couleur(etat), Qt::white);
-        slot.setAccessibleName(partie_->Texte(i));
-        slot.Decrit(Description(etat, i));
+        slot.Decrit(partie_->Texte(i), Description(etat, i, i == refuse_ ? refus_ : 0));
         const bool actif =
             etat == EtatCase::Ouverte || (etat == EtatCase::Posee && !exercice_.autocorrection);
         slot.setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -151,6 +156,8 @@ void ExoDesordreParagraphe::Clique(int slot) {
     if (!effet.change) {
         return;
     }
+    refus_ = effet.erreur ? (slot == refuse_ ? refus_ + 1 : 1) : 0;
+    refuse_ = effet.erreur ? slot : -1;
     Affiche();
     if (effet.erreur) {
         JoueCue(cue::Echec, false);

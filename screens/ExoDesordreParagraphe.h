@@ -42,4 +42,7 @@ private:
     AireDefilante* colonne_;
     QWidget* contenu_;
     QList<ElementActivable*> cases_;
+    // The slot auto-correction refused at the last click (-1: none), and how many times in a row.
+    int refuse_ = -1;
+    int refus_ = 0;
 };

@@ -156,9 +156,12 @@ void ExoDicteeMots::Affiche() {
         const bool curseur = i == partie_->Curseur() && lettres[i].Ouverte();
         boites_[i]->setText(QString(lettres[i].montree));
         boites_[i]->Colore(Couleur(lettres[i].etat), curseur ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white));
-        boites_[i]->setAccessibleName(QStringLiteral("Lettre %1 sur %2").arg(i + 1).arg(boites_.size()));
-        boites_[i]->Decrit(Etat(lettres[i]) + (curseur ? QStringLiteral(", curseur") : QString()));
+        boites_[i]->Decrit(QStringLiteral("Lettre %1 sur %2").arg(i + 1).arg(boites_.size()),
+                           Etat(lettres[i]) + (curseur ? QStringLiteral(", curseur") : QString()));
     }
+    // The window takes the keys; a screen reader follows the box they go to.
+    const int curseur = partie_->Curseur();
+    FocusLuSur(curseur >= 0 && curseur < boites_.size() ? boites_[curseur] : nullptr);
 }
 
 void ExoDicteeMots::IconesDuLecteur(bool actif) {

@@ -140,8 +140,7 @@ void ExoQCM::AfficheReponse(int i) {
     reponse.setText(r.texte);
     const Apparence apparence = ApparenceDe(r.etat);
     reponse.Colore(apparence.couleur, QColor(), apparence.barree);
-    reponse.setAccessibleName(r.texte);
-    reponse.Decrit(QString::fromUtf8(apparence.etat));
+    reponse.Decrit(r.texte, QString::fromUtf8(apparence.etat));
     reponse.Selectionne(r.etat == EtatReponse::Choisie);
     if (r.Jugee()) {
         commentaires_[i]->setText(r.commentaire);

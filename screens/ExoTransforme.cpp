@@ -218,14 +218,21 @@ QLineEdit* ExoTransforme::SaisieClavier() {
 
 void ExoTransforme::changeEvent(QEvent* evenement) {
     EcranExercice::changeEvent(evenement);
+    if (evenement->type() != QEvent::ActivationChange || !isActiveWindow()) {
+        return;
+    }
+    const bool premiere = !dejaActive_;
+    dejaActive_ = true;
+    // Before Commencer (the solution shown) and once the screen has ended, the focus stays where the
+    // frame put it: on Commencer, on Suite.
+    if (Fige() || !saisie_->isVisible()) {
+        return;
+    }
     // Back from a help document or the question box, the pupil types on in the line.
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow() && saisie_->isVisible()) {
-        saisie_->setFocus();
-        // The dialog gives its first focus as Tab does, which selects the whole line: a first key
-        // would then replace the sentence the pupil is to rewrite.
-        if (!dejaActive_) {
-            dejaActive_ = true;
-            saisie_->deselect();
-        }
+    saisie_->setFocus();
+    // The dialog gives its first focus as Tab does, which selects the whole line: a first key would
+    // then replace the sentence the pupil is to rewrite.
+    if (premiere) {
+        saisie_->deselect();
     }
 }

@@ -313,6 +313,51 @@ def agit_sur_un_element(etape, cle="space"):
         echec(f"{etape} : le changement de {lit(avant.focus)} n'est pas annoncé")
 
 
+def suit_le_curseur(etape, cle, attendu=None):
+    """The dictation: the window takes the keys, and the box with the cursor is what a screen reader
+    reads as focused. After cle, the focus event must announce the box the cursor is on now."""
+    ecoute.prend()
+    touche(cle)
+    annonces = [r for r in ecoute.prend() if r[0] == "object:state-changed:focused" and r[1] == 1]
+    focus = Vue(etape, muet=True).focus
+    if focus is None or not focus.name.startswith("Lettre ") or "curseur" not in focus.name:
+        echec(f"{etape} : après {cle}, le focus n'est pas sur la boîte du curseur "
+              f"({lit(focus) if focus else 'aucun'})")
+    if not annonces or annonces[-1][2] != focus:
+        echec(f"{etape} : après {cle}, la boîte du curseur {lit(focus)} n'est pas annoncée "
+              f"({annonces[-1][3] if annonces else 'rien'})")
+    if attendu is not None and focus.name != attendu:
+        echec(f"{etape} : après {cle}, {lit(focus)} au lieu de « {attendu} »")
+    print(f"    {cle} → {lit(focus)} (annoncé)")
+    return focus
+
+
+def dictee(etape, vue):
+    """The letter boxes: the cursor's is focused; the arrows move it and it is heard; a letter typed
+    changes what is read of it."""
+    depart = vue.focus.name
+    if "curseur" not in depart:
+        echec(f"{etape} : le focus est sur {lit(vue.focus)}, pas sur la boîte du curseur")
+    suit_le_curseur(etape, "Right")
+    suit_le_curseur(etape, "Left", depart)
+    agit_sur_un_element(etape, "a")
+
+
+def refus_entendu(etape):
+    """Auto-correction has refused the focused paragraph: Space on it again must be heard again."""
+    focus = Vue(etape, muet=True).focus
+    if focus is None or not focus.name.startswith("paragraphe") or "refusé" not in focus.name:
+        return
+    ecoute.prend()
+    touche("space", 0.4)
+    noms = [r for r in ecoute.prend()
+            if r[0] == "object:property-change:accessible-name" and r[2] == focus]
+    if "refusé 2 fois" not in focus.name or not noms:
+        echec(f"{etape} : un second refus de {lit(focus)} ne s'entend pas")
+    bilan["refus entendus"] = bilan.get("refus entendus", 0) + 1
+    print(f"    space encore : {lit(focus)} (annoncé)")
+
+
 def ferme(etape, vue):
     """A window that only shows something (a message box, a comment, a document, the results
     record): its text is read, then it is closed as a pupil does, by Suite or its default button."""
@@ -340,16 +385,21 @@ def joue_ecran(etape, principale):
     vue = Vue(etape)
     ecran = vue.fenetre
     if "Commencer" in vue.boutons:
+        # A screen that shows its model first starts on Commencer, which Space presses.
+        if vue.focus is None or vue.focus.name != "Commencer":
+            echec(f"{etape} : le premier focus est sur {lit(vue.focus) if vue.focus else 'rien'}, "
+                  "pas sur Commencer")
         touche("alt+c", 0.8)
         vue = Vue(f"{etape}, commencé")
-    if vue.focus == ecran and JOUEUR & set(vue.boutons):
-        agit_sur_un_element(etape, "a")  # the dictation: the window takes the letters itself
+    if vue.focus is not None and vue.focus.name.startswith("Lettre ") and JOUEUR & set(vue.boutons):
+        dictee(etape, vue)
     elif vue.focus is not None and vue.focus.name not in BOUTONS_ECRAN and JOUEUR & set(vue.boutons):
         for cle in ("Tab", "shift+Tab"):
             focus_annonce(etape, cle, GENRES)
         if vue.focus.getRole() in ROLES_ELEMENT:
             focus_annonce(etape, "Right", GENRES)
         agit_sur_un_element(etape)
+        refus_entendu(etape)
     for _ in range(40):
         actuelle = fenetre_active()
         if actuelle == principale:
@@ -428,7 +478,10 @@ def eleve():
     for numero in range(depuis, 14):
         joue_lecon(numero, principale)
     print(f"{14 - depuis} leçons jouées : {bilan.get('écrans', 0)} écrans d'exercice, {bilan.get('documents', 0)} "
-          f"documents, {bilan.get('bilans', 0)} bilans.")
+          f"documents, {bilan.get('bilans', 0)} bilans, {bilan.get('refus entendus', 0)} refus de "
+          "paragraphe entendus.")
+    if depuis <= 9 and not bilan.get("refus entendus"):
+        echec("aucun paragraphe refusé n'a été entendu (leçon 9)")
     choisit("fin des leçons", "Déconnexion")
 
 

@@ -6,6 +6,7 @@
 #include "tests/screens/EcranDeTest.h"
 #include "tests/support/Fichiers.h"
 
+#include <QAccessible>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +102,31 @@ TEST_F(ExoDesordreParagrapheTest, AutocorrectionAuClavierSeul) {
     EXPECT_EQ(BoutonsVisibles(*ecran), QStringList{u"Suite"_s});
     EXPECT_EQ(G().Bilan.Erreurs, 1);
     EXPECT_EQ(G().Bilan.Trouves, 3);
+}
+
+// Auto-correction refuses a paragraph that is not the next one: what a screen reader reads of it
+// changes at each refusal, so that the pupil hears it, and is plain again after the next good one.
+TEST_F(ExoDesordreParagrapheTest, UnRefusSEntendAChaqueEspace) {
+    auto ecran = OuvreParagraphes(kConte + u"[AUTOCORRECTION]1\r\n"_s);
+    const int faux = Case(*ecran, 2);
+    ElementActivable* refuse = ecran->Cases()[faux];
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(refuse);
+    const QString nom = u"paragraphe « Il mangea une soupe. », place %1, "_s.arg(faux + 1);
+    EXPECT_EQ(lu->text(QAccessible::Name), nom + u"à remonter"_s);
+    refuse->setFocus(Qt::TabFocusReason);
+    for (const QString& entendu : {u"refusé, à remonter"_s, u"refusé 2 fois, à remonter"_s}) {
+        QTest::keyClick(refuse, Qt::Key_Space);
+        EXPECT_EQ(lu->text(QAccessible::Name), nom + entendu);
+        EXPECT_TRUE(lu->state().focused);
+    }
+    EXPECT_EQ(regard->cues.size(), 2);
+
+    ElementActivable* bon = ecran->Cases()[Case(*ecran, 0)];
+    bon->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bon, Qt::Key_Space);
+    for (const ElementActivable* element : ecran->Cases()) {
+        EXPECT_FALSE(element->accessibleDescription().contains(u"refusé"_s));
+    }
 }
 
 TEST_F(ExoDesordreParagrapheTest, MontrerPasserEtTexteDUnSeulParagraphe) {

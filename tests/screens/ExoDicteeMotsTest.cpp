@@ -9,6 +9,7 @@
 #include "tests/support/ClicFenetre.h"
 #include "tests/support/Frappe.h"
 
+#include <QAccessible>
 #include <QListWidget>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,47 @@ TEST_F(ExoDicteeMotsTest, DicteeAuClavier) {
     EXPECT_EQ(G().Bilan.Trouves, 2);
     EXPECT_EQ(G().Bilan.Erreurs, 1);
     EXPECT_EQ(Collecteur(), u"2024/03/05 Dictée de mots : Dictée : l'arbra - \r\n"_s);
+}
+
+// The window takes the keys; a screen reader reads the box with the cursor as the focused object,
+// and follows it as the pupil types and moves: exactly one object is focused, that box.
+TEST_F(ExoDicteeMotsTest, LeLecteurDEcranSuitLaBoiteDuCurseur) {
+    auto ecran = OuvreDictee(u"[MOT00]{l'}arbre\r\n[SON00]arbre.wav\r\n"_s);
+    ASSERT_EQ(Focus(), ecran.get());
+    QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(ecran.get());
+    const auto lu = [&](int boite, const QString& nom) {
+        for (int i = 0; i < ecran->Boites().size(); ++i) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(ecran->Boites()[i])->state().focused, i == boite)
+                << "boîte " << i;
+        }
+        EXPECT_FALSE(fenetre->state().focused);
+        QAccessibleInterface* focus = fenetre->focusChild();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus->object(), ecran->Boites()[boite]);
+        EXPECT_EQ(focus->text(QAccessible::Name), nom);
+    };
+    lu(2, u"Lettre 3 sur 7, à taper, curseur"_s);
+    const struct {
+        Qt::Key touche;
+        int boite;
+        QString nom;
+    } pas[] = {
+        {Qt::Key_A, 3, u"Lettre 4 sur 7, à taper, curseur"_s},
+        {Qt::Key_Right, 4, u"Lettre 5 sur 7, à taper, curseur"_s},
+        {Qt::Key_Left, 3, u"Lettre 4 sur 7, à taper, curseur"_s},
+        {Qt::Key_Backspace, 2, u"Lettre 3 sur 7, tapée, curseur"_s},
+    };
+    for (const auto& [touche, boite, nom] : pas) {
+        QTest::keyClick(ecran.get(), touche);
+        lu(boite, nom);
+    }
+
+    // On a caption, the box is no longer what is focused.
+    QTest::keyClick(ecran.get(), Qt::Key_Tab);
+    ASSERT_NE(Focus(), ecran.get());
+    for (ElementActivable* boite : ecran->Boites()) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(boite)->state().focused);
+    }
 }
 
 TEST_F(ExoDicteeMotsTest, PasserUnMotEtSonManquant) {

@@ -6,6 +6,7 @@
 #include "tests/support/Fichiers.h"
 #include "tests/support/Frappe.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -135,6 +136,34 @@ TEST_F(ExoTransformeTest, MontrerPuisCommencerPuisPasser) {
     EXPECT_EQ(G().Bilan.Termines, 0);
     EXPECT_EQ(G().Bilan.ATrouver, 0);
     EXPECT_TRUE(Collecteur().isEmpty());
+}
+
+// A screen that shows the sentence first starts on Commencer, as a screen reader hears it; the
+// sentence shown is read by Tab, and Space on Commencer starts.
+TEST_F(ExoTransformeTest, MontrerCommenceSurCommencerEtLaPhraseSeLitParTab) {
+    auto ecran =
+        OuvreTRA(u"[EXERCICE]Tu finis ton dessin.\r\n[REP0]Tu as fini ton dessin.\r\n[MONTRER]1\r\n"_s);
+    EtiquetteCliquable* commencer = ecran->BtnDuRole(RoleBouton::Commencer);
+    EXPECT_EQ(Focus(), commencer);
+    QAccessibleInterface* bouton = QAccessible::queryAccessibleInterface(commencer);
+    EXPECT_TRUE(bouton->state().focused);
+    EXPECT_EQ(bouton->text(QAccessible::Name), u"Commencer"_s);
+
+    QTest::keyClick(commencer, Qt::Key_Tab);
+    QLineEdit* ligne = ecran->SaisiePhrase();
+    ASSERT_EQ(Focus(), ligne);
+    QAccessibleInterface* phrase = QAccessible::queryAccessibleInterface(ligne);
+    EXPECT_TRUE(phrase->state().focused);
+    EXPECT_TRUE(phrase->state().readOnly);
+    EXPECT_EQ(phrase->text(QAccessible::Name), u"Votre phrase"_s);
+    EXPECT_EQ(phrase->text(QAccessible::Value), u"Tu as fini ton dessin."_s);
+
+    QTest::keyClick(ligne, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), commencer);
+    QTest::keyClick(commencer, Qt::Key_Space);
+    EXPECT_EQ(Focus(), ligne);
+    EXPECT_EQ(ligne->text(), u"Tu finis ton dessin."_s);
+    EXPECT_FALSE(ligne->hasSelectedText());
 }
 
 TEST_F(ExoTransformeTest, UnDepartDejaJusteFinitAuCommencer) {

@@ -79,8 +79,8 @@ inline void AtteintAuPoint(const QWidget& fenetre, const QWidget* cible, QPoint 
 
 // The layout of a screen as the pupil meets it: every visible caption and element lies inside the
 // window and is what the pointer finds at its centre; the instruction is not under a caption; the
-// first focus is on the exercise, never on a caption that checks or ends (Commencer, or Suite alone
-// on an empty screen, excepted).
+// first focus is on the exercise, never on a caption that checks or ends (Suite alone on an empty
+// screen excepted), or on Commencer when it shows.
 inline void VerifieDisposition(EcranExercice& ecran, const std::string& nom) {
     const QList<QWidget*> enfants = ecran.findChildren<QWidget*>();
     for (const QWidget* w : enfants) {
@@ -138,5 +138,10 @@ inline void VerifieDisposition(EcranExercice& ecran, const std::string& nom) {
     if (!ecran.Termine()) {
         EXPECT_TRUE(focus != ecran.BtnDuRole(RoleBouton::Suite))
             << nom << " : le premier focus est sur Suite";
+    }
+    // A screen that shows its model first starts on Commencer (the model is read by Tab).
+    if (const EtiquetteCliquable* commencer = ecran.BtnDuRole(RoleBouton::Commencer);
+        commencer != nullptr && !commencer->isHidden()) {
+        EXPECT_EQ(focus, commencer) << nom << " : le premier focus n'est pas sur Commencer";
     }
 }
