@@ -5,11 +5,14 @@
 #include "core/FenetreModale.h"
 #include "regles/Globales.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -17,6 +20,17 @@ namespace {
 QWidget* Proprietaire() {
     QWidget* modale = QApplication::activeModalWidget();
     return modale != nullptr ? modale : QApplication::activeWindow();
+}
+
+// A spin box is read by the caption that leads to it, but the field inside it, which holds the
+// keyboard, has none of its own: it is given the box's.
+void NommeChampsDesCompteurs(QWidget& fenetre) {
+    for (auto* compteur : fenetre.findChildren<QAbstractSpinBox*>()) {
+        const QString nom = QAccessible::queryAccessibleInterface(compteur)->text(QAccessible::Name);
+        for (auto* champ : compteur->findChildren<QLineEdit*>()) {
+            champ->setAccessibleName(nom);
+        }
+    }
 }
 
 } // namespace
@@ -84,6 +98,7 @@ int ChoisisseursQt::ChoisitCouleur(int depart) {
     dialogue.setObjectName(QStringLiteral("DialogueCouleur"));
     dialogue.setWindowTitle(QStringLiteral("Couleur"));
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    NommeChampsDesCompteurs(dialogue);
     if (OuvreModal(dialogue) != QDialog::Accepted) {
         return -1;
     }

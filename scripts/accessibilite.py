@@ -573,6 +573,12 @@ def editeur_en_detail(etape, fenetre, parent, rtf):
     visite(f"{etape}, ouvrir", ["ctrl+o"], fenetre, 1)
     if rtf:  # the font window; an exercise's Police tool only goes to the next font
         visite(f"{etape}, police", ["ctrl+shift+f"], fenetre, 3)
+        visite(f"{etape}, couleur", ["ctrl+shift+c"], fenetre, 14)
+    else:  # the file window, from the button beside the sound field
+        touche("alt+s")
+        if "son" not in focus_annonce(etape, "Tab").name:
+            echec(f"{etape} : Tab depuis le champ du son n'atteint pas son bouton")
+        visite(f"{etape}, fichier", ["space"], fenetre, 14)
     ferme_sans_enregistrer(etape, fenetre, parent, "Essai", None if rtf else "alt+t")
 
 
@@ -591,6 +597,78 @@ def editeurs_d_ecrans(editeur):
         for cle in ("ctrl+Tab" if rang == GENRES_ECRANS - 1 else "Tab", "Tab"):
             focus_annonce(etape, cle)  # Tab is a character of a document: Ctrl+Tab leaves its text
         editeur_en_detail(etape, fenetre, editeur, rang == GENRES_ECRANS - 1)
+
+
+def menu_ouvert():
+    """The popup menu shown, which is no active window."""
+    appli = application()
+    for i in range(appli.childCount):
+        trouves = []
+        parcourt(appli.getChildAtIndex(i), "", trouves)
+        for objet, _ in trouves:
+            if objet.getRole() == pyatspi.ROLE_POPUP_MENU:
+                return objet
+    return None
+
+
+def module_en_detail(editeur):
+    """A screen of the course added to the module by the keyboard; then Renommer's question,
+    the module saved, and the Fiche menu read and left without choosing (choosing opens a PDF
+    viewer)."""
+    etape = "éditeur de modules, module"
+    touche("alt+y")
+    focus_annonce(etape, "Home")
+    touche("alt+c")
+    focus_annonce(etape, "Home")
+    touche("alt+a", 0.5)
+    granule = focus_annonce(etape, "alt+g")
+    if granule.getRole() != pyatspi.ROLE_LIST_ITEM:
+        echec(f"{etape} : aucun écran n'est ajouté au module ({lit(granule)})")
+    # Renommer asks for a prefix: its question is read, Escape answers nothing.
+    touche("alt+n", 0.5)
+    if attend_fenetre(editeur) == editeur:
+        echec(f"{etape} : Renommer ne demande rien")
+    vue = Vue(f"{etape}, renommer")
+    texte = " ".join(vue.texte().split())
+    if not texte or vue.focus is None or vue.focus.getRole() != pyatspi.ROLE_TEXT:
+        echec(f"{etape} : la question de Renommer n'est pas lue, ou son champ n'a pas le focus")
+    print(f"    {vue.titre} : {texte[:200]}")
+    for _ in range(3):
+        focus_annonce(f"{etape}, renommer", "Tab")
+    revient_a(f"{etape}, renommer", editeur)
+    touche("alt+t")
+    tape("Module d'essai")
+    avant = Vue(etape, muet=True).titre
+    touche("ctrl+s", 1.0)
+    if fenetre_active() != editeur:
+        ferme(f"{etape}, enregistré", Vue(f"{etape}, enregistré"))
+    vue = Vue(f"{etape}, enregistré")
+    if vue.titre == avant:
+        echec(f"{etape} : Ctrl+S ne change pas le titre de l'éditeur ({avant})")
+    print(f"    enregistré : « {avant} » → « {vue.titre} »")
+    # The Fiche menu: its items read, the keyboard goes into it, Escape leaves it.
+    touche("alt+h", 0.5)
+    menu = menu_ouvert()
+    if menu is None:
+        echec(f"{etape} : Alt+H n'ouvre pas le menu des fiches")
+    items = [menu.getChildAtIndex(i) for i in range(menu.childCount)]
+    for item in items:
+        if item.getRole() not in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_SEPARATOR) or \
+                (item.getRole() == pyatspi.ROLE_MENU_ITEM and not (item.name or "").strip()):
+            echec(f"{etape} : le menu « {menu.name} » a un élément sans nom : {lit(item)}")
+    print(f"    menu « {menu.name} » : {' / '.join(lit(i) for i in items)}")
+    ecoute.prend()
+    touche("Down")
+    entendus = [r[3] for r in ecoute.prend() if r[1] == 1 and "focus" in r[0]]
+    print(f"    Down → {entendus[-1] if entendus else 'rien annoncé'}")
+    if not entendus or not any(i.name in entendus[-1] for i in items):
+        echec(f"{etape} : la flèche dans le menu des fiches n'annonce pas d'élément")
+    touche("Escape", 0.4)
+    if menu_ouvert() is not None:
+        touche("Escape", 0.4)  # the first Escape may only leave the item
+    if menu_ouvert() is not None or fenetre_active() != editeur:
+        echec(f"{etape} : Échap ne ferme pas le menu des fiches")
+    Vue(f"{etape}, menu fermé")
 
 
 def gestion(principale):
@@ -672,6 +750,7 @@ def auteur():
         focus_annonce("éditeur de modules", "Tab")
     editeurs_d_ecrans(editeur)
     visite("choix d'un module", ["ctrl+o"], editeur, 2)
+    module_en_detail(editeur)
     revient_a("éditeur de modules", principale)
     gestion(principale)
     cours_d_auteur(principale)

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,6 +29,20 @@ const QList<FiltreFichier> kImages = {
     {u"Fichiers image (*.jpg, *.bmp, *.gif)"_s, u"*.jpg; *.bmp; *.gif"_s},
     {u"Tous les fichiers (*.*)"_s, u"*.*"_s},
 };
+// The controls of a window that the keyboard reaches, or that show a choice, and that a screen
+// reader would read without a name.
+QStringList SansNom(QWidget& fenetre) {
+    QStringList muets;
+    for (QWidget* controle : fenetre.findChildren<QWidget*>()) {
+        if (controle->isVisibleTo(&fenetre) &&
+            (controle->focusPolicy() != Qt::NoFocus || qobject_cast<QLineEdit*>(controle) != nullptr) &&
+            QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name).trimmed().isEmpty()) {
+            muets.append(QString::fromUtf8(controle->metaObject()->className()) + u' ' +
+                         controle->objectName());
+        }
+    }
+    return muets;
+}
 } // namespace
 
 class Dialogues : public TestQuillane {
@@ -117,6 +133,29 @@ TEST_F(Dialogues, CouleurDuProgramme) {
     EXPECT_EQ(ChoisitCouleur(0x123456), -1);
 }
 
+// Qt's file and colour windows, as the program opens them: every control the keyboard reaches, or
+// that shows the choice, is read with a name.
+TEST_F(Dialogues, FichierEtCouleurNommes) {
+    G().services.choisisseurs = std::make_unique<ChoisisseursQt>();
+    const struct {
+        const char* fenetre;
+        std::function<void()> ouvre;
+    } cas[] = {
+        {"fichier", [] { OuvreFichier(kImages, QDir::tempPath()); }},
+        {"couleur", [] { ChoisitCouleur(0x123456); }},
+    };
+    for (const auto& c : cas) {
+        QStringList muets{u"pas ouverte"_s};
+        G().services.ouvreurModal = [&muets](QDialog& d) {
+            muets = SansNom(d);
+            d.reject();
+            return d.result();
+        };
+        c.ouvre();
+        EXPECT_EQ(muets, QStringList()) << c.fenetre;
+    }
+}
+
 // The font dialog starts from the selection's first character and applies what was chosen to the
 // selection only.
 TEST_F(Dialogues, PoliceDeLaSelection) {
@@ -162,13 +201,7 @@ TEST_F(Dialogues, DialoguePoliceDuProgramme) {
     EXPECT_EQ(dialogue.Couleurs()->count(), 16);
     EXPECT_FALSE(dialogue.Couleurs()->accessibleName().isEmpty());
     // Every control the keyboard reaches, or that shows the choice, is read with a name.
-    for (QWidget* controle : dialogue.findChildren<QWidget*>()) {
-        if (controle->isVisibleTo(&dialogue) &&
-            (controle->focusPolicy() != Qt::NoFocus || qobject_cast<QLineEdit*>(controle) != nullptr)) {
-            EXPECT_FALSE(QAccessible::queryAccessibleInterface(controle)->text(QAccessible::Name).isEmpty())
-                << controle->metaObject()->className() << " " << controle->objectName().toStdString();
-        }
-    }
+    EXPECT_EQ(SansNom(dialogue), QStringList());
     const FormatCaracteres lu = dialogue.Format();
     EXPECT_EQ(lu.police, u"Liberation Mono"_s);
     EXPECT_EQ(lu.taille, 12);
