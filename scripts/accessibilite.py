@@ -575,9 +575,7 @@ def editeur_en_detail(etape, fenetre, parent, rtf):
         visite(f"{etape}, police", ["ctrl+shift+f"], fenetre, 3)
         visite(f"{etape}, couleur", ["ctrl+shift+c"], fenetre, 14)
     else:  # the file window, from the button beside the sound field
-        touche("alt+s")
-        if "son" not in focus_annonce(etape, "Tab").name:
-            echec(f"{etape} : Tab depuis le champ du son n'atteint pas son bouton")
+        va_a(etape, "Choisir un fichier son (Fichier son)", 30)
         visite(f"{etape}, fichier", ["space"], fenetre, 14)
     ferme_sans_enregistrer(etape, fenetre, parent, "Essai", None if rtf else "alt+t")
 
@@ -621,7 +619,8 @@ def module_en_detail(editeur):
     touche("alt+c")
     focus_annonce(etape, "Home")
     touche("alt+a", 0.5)
-    granule = focus_annonce(etape, "alt+g")
+    touche("alt+g")
+    granule = focus_annonce(etape, "Home")
     if granule.getRole() != pyatspi.ROLE_LIST_ITEM:
         echec(f"{etape} : aucun écran n'est ajouté au module ({lit(granule)})")
     # Renommer asks for a prefix: its question is read, Escape answers nothing.
