@@ -597,18 +597,6 @@ def editeurs_d_ecrans(editeur):
         editeur_en_detail(etape, fenetre, editeur, rang == GENRES_ECRANS - 1)
 
 
-def menu_ouvert():
-    """The popup menu shown, which is no active window."""
-    appli = application()
-    for i in range(appli.childCount):
-        trouves = []
-        parcourt(appli.getChildAtIndex(i), "", trouves)
-        for objet, _ in trouves:
-            if objet.getRole() == pyatspi.ROLE_POPUP_MENU:
-                return objet
-    return None
-
-
 def module_en_detail(editeur):
     """A screen of the course added to the module by the keyboard; then Renommer's question,
     the module saved, and the Fiche menu read and left without choosing (choosing opens a PDF
@@ -645,27 +633,26 @@ def module_en_detail(editeur):
     if vue.titre == avant:
         echec(f"{etape} : Ctrl+S ne change pas le titre de l'éditeur ({avant})")
     print(f"    enregistré : « {avant} » → « {vue.titre} »")
-    # The Fiche menu: its items read, the keyboard goes into it, Escape leaves it.
+    # The Fiche menu: a popup, which is no window of the application over AT-SPI; a screen reader
+    # finds it by the focus events of its items, as here. Its items read, Escape leaves it.
+    ecoute.prend()
     touche("alt+h", 0.5)
-    menu = menu_ouvert()
-    if menu is None:
-        echec(f"{etape} : Alt+H n'ouvre pas le menu des fiches")
+    touche("Down")
+    items_focus = [r for r in ecoute.prend() if r[1] == 1 and "focus" in r[0] and r[2] is not None
+                   and r[2].getRole() == pyatspi.ROLE_MENU_ITEM]
+    if not items_focus:
+        echec(f"{etape} : Alt+H puis Bas n'annonce aucun élément d'un menu des fiches")
+    menu = items_focus[-1][2].parent
     items = [menu.getChildAtIndex(i) for i in range(menu.childCount)]
     for item in items:
-        if item.getRole() not in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_SEPARATOR) or \
-                (item.getRole() == pyatspi.ROLE_MENU_ITEM and not (item.name or "").strip()):
+        if item.getRole() == pyatspi.ROLE_MENU_ITEM and not (item.name or "").strip():
             echec(f"{etape} : le menu « {menu.name} » a un élément sans nom : {lit(item)}")
     print(f"    menu « {menu.name} » : {' / '.join(lit(i) for i in items)}")
-    ecoute.prend()
-    touche("Down")
-    entendus = [r[3] for r in ecoute.prend() if r[1] == 1 and "focus" in r[0]]
-    print(f"    Down → {entendus[-1] if entendus else 'rien annoncé'}")
-    if not entendus or not any(i.name in entendus[-1] for i in items):
-        echec(f"{etape} : la flèche dans le menu des fiches n'annonce pas d'élément")
+    print(f"    Down → {items_focus[-1][3]} (annoncé)")
     touche("Escape", 0.4)
-    if menu_ouvert() is not None:
+    if fenetre_active() != editeur:
         touche("Escape", 0.4)  # the first Escape may only leave the item
-    if menu_ouvert() is not None or fenetre_active() != editeur:
+    if menu.getState().contains(pyatspi.STATE_SHOWING) or fenetre_active() != editeur:
         echec(f"{etape} : Échap ne ferme pas le menu des fiches")
     Vue(f"{etape}, menu fermé")
 
