@@ -279,6 +279,9 @@ QWidget* CadreEditeur::RangeeAvecBoutons(QWidget* rangee, QLineEdit* ligne,
                                          const QList<QToolButton*>& boutons) {
     // The caption's mnemonic, given the row, reaches the field.
     rangee->setFocusProxy(ligne);
+    // A caption's mnemonic gives the focus only to a widget that takes it; Tab still skips the row,
+    // which has a proxy, and goes to the field itself.
+    rangee->setFocusPolicy(Qt::StrongFocus);
     auto* disposition = new QHBoxLayout(rangee);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(ligne, 1);

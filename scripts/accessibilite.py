@@ -573,10 +573,13 @@ def editeur_en_detail(etape, fenetre, parent, rtf):
     visite(f"{etape}, ouvrir", ["ctrl+o"], fenetre, 1)
     if rtf:  # the font window; an exercise's Police tool only goes to the next font
         visite(f"{etape}, police", ["ctrl+shift+f"], fenetre, 3)
-        visite(f"{etape}, couleur", ["ctrl+shift+c"], fenetre, 14)
+        visite(f"{etape}, couleur", ["ctrl+shift+c"], fenetre, 13)
     else:  # the file window, from the button beside the sound field
-        va_a(etape, "Choisir un fichier son (Fichier son)", 30)
-        visite(f"{etape}, fichier", ["space"], fenetre, 14)
+        focus = focus_annonce(etape, "alt+s")  # the caption's letter reaches the field of its row
+        if focus.name != "Fichier son":
+            echec(f"{etape} : Alt+S n'atteint pas le champ du son ({lit(focus)})")
+        va_a(etape, "Choisir un fichier son (Fichier son)", 1)
+        visite(f"{etape}, fichier", ["space"], fenetre, 11)
     ferme_sans_enregistrer(etape, fenetre, parent, "Essai", None if rtf else "alt+t")
 
 

@@ -142,6 +142,9 @@ TEST_F(CadreEditeurTest, DispositionNumerosEtPolice) {
     EXPECT_EQ(ordre, (QStringList{u"Saisie0"_s, u"Saisie1"_s, u"Btn_OuvrirSon"_s, u"Btn_JoueSon"_s,
                                   u"Saisie5"_s, u"Btn_Ouvrir[SON01]"_s, u"Btn_Ecoute[SON01]"_s, u"Saisie2"_s,
                                   u"Btn_Ouvrir[IMG]"_s}));
+    // The mnemonic of a row with buttons reaches its field.
+    QTest::keyClick(e.get(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), e->Saisie(kSon2));
     // The mnemonic of a grid's heading reaches the field under it.
     QTest::keyClick(e.get(), Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), e->Saisie(kMot));
